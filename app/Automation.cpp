@@ -42,14 +42,14 @@ void walkWizard(frmWiz& wizard) {
     QDir().mkpath(dir);
     photographModalWindows(QStringLiteral("window-"));
     // Examples for the hidden tip labels the resources fill in later.
-    wizard.submitHooks.isNewUser = [] { return true; };
-    for (int page = 0; page < PageFlow::PageCount; ++page) {
-        if (page == 3 || page == 9)
+    wizard.hooks().isNewUser = [] { return true; };
+    for (int page = 0; page < Page::Count; ++page) {
+        if (page == Page::ProcessGuide || page == Page::SecondProfile)
             continue;
         wizard.GoToPage(page, Direction::Initial);
         save(wizard, QStringLiteral("page-%1").arg(page, 2, 10, QLatin1Char('0')));
     }
-    wizard.GoToPage(2, Direction::Initial);
+    wizard.GoToPage(Page::DoDont, Direction::Initial);
     ShowMessage(QStringLiteral("The photograph could not be read. It may be damaged or in a "
                                "format the program does not know."),
                 QStringLiteral("Photograph Problem"), true);

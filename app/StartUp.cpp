@@ -7,6 +7,7 @@
 #include "app/WizardLoad.h"
 #include "app/frmSplash.h"
 #include "wizard/ModalWindow.h"
+#include "wizard/WelcomePage.h"
 #include "wizard/frmWiz.h"
 
 #include <QCoreApplication>
@@ -117,10 +118,10 @@ bool StartUp(const Folders& folders) {
     // Step 7.
     frmWiz& wizard = *windows.wizard;
     if (windows.splash) {
-        for (PageWidget* page : wizard.picStep)
-            page->setPicture(windows.splash->backgroundPicture());
+        wizard.setPageBackground(windows.splash->backgroundPicture());
+        auto& welcome = wizard.page<WelcomePage>();
         for (int i = 0; i < 2; ++i)
-            wizard.img_1Splalsh[i]->setPixmap(windows.splash->img_1Splalsh[i]->pixmap());
+            welcome.img_1Splalsh[i]->setPixmap(windows.splash->img_1Splalsh[i]->pixmap());
     }
 
     // Step 8.

@@ -5,14 +5,13 @@
 #include "controls/UnSizer.h"
 #include "controls/clsSomeErrors.h"
 #include "pictures/ImagingComponent.h"
-#include "pictures/PictureFile.h"
 #include "resources/ResourceBinding.h"
 #include "wizard/ModalWindow.h"
+#include "wizard/WelcomePage.h"
 #include "wizard/frmWiz.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 namespace stoupe {
@@ -78,7 +77,7 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
 
     // Step 10: fatal when a library is missing or cannot be bound.
     ProgramState& state = programState();
-    ResourceBinding binding(wizard, folders, state.Points, state.SwatchPictures);
+    ResourceBinding binding(wizard.bindingTarget(), folders, state.Points, state.SwatchPictures);
     if (!binding.LoadResources(&imaging))
         return fail(wizard, QStringLiteral("Missing or Invalid Resource File"),
                     QStringLiteral("Could not load program resource files. "
@@ -89,12 +88,11 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
     const MessageShower show = [](const QString& title, const QString& text) {
         ShowMessage(text, title, false);
     };
-    const auto asList = [](const auto& images) {
-        return QList<QLabel*>(images.begin(), images.end());
-    };
-    if (CheckChoicePairs(asList(wizard.imgHair), asList(wizard.imgHairF), QStringLiteral("Wig"),
-                         show) ||
-        CheckChoicePairs(asList(wizard.imgSpectacles), asList(wizard.imgSpectaclesF),
+    using Set = BindingTarget::SlotSet;
+    const BindingTarget& choices = wizard.bindingTarget();
+    if (CheckChoicePairs(choices.slotSet(Set::Hair), choices.slotSet(Set::HairF),
+                         QStringLiteral("Wig"), show) ||
+        CheckChoicePairs(choices.slotSet(Set::Spectacles), choices.slotSet(Set::SpectaclesF),
                          QStringLiteral("Glasses"), show)) {
         wizard.bLoaded = false;
         return false;
@@ -110,22 +108,20 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
     // (NOT YET) the remind-me tooltip goes to the upload control when it exists.
 
     // Step 14.
-    wizard.appendVersion(STOUPE_VERSION_MAJOR, STOUPE_VERSION_MINOR, STOUPE_VERSION_PATCH);
+    wizard.page<WelcomePage>().appendVersion(STOUPE_VERSION_MAJOR, STOUPE_VERSION_MINOR,
+                                             STOUPE_VERSION_PATCH);
 
     // Step 15.
     wizard.setUpPages();
 
     // Step 16: the three photograph holders.
-    for (auto& pictureFile : wizard.PictureFiles) {
-        pictureFile = std::make_unique<PictureFile>();
-        if (pictureFile->Failed())
-            return fail(wizard, QStringLiteral("Missing Program File"),
-                        QStringLiteral("Program Component not found. "
-                                       "Have you installed the program properly?"));
-    }
+    if (!wizard.createPictureFiles())
+        return fail(wizard, QStringLiteral("Missing Program File"),
+                    QStringLiteral("Program Component not found. "
+                                   "Have you installed the program properly?"));
 
     // Step 17.
-    wizard.GoToPage(0, Direction::Initial);
+    wizard.GoToPage(Page::Welcome, Direction::Initial);
     programState().Points.RightProfile = true;
 
     // Steps 18-19 (NOT YET): starting the two point editors and placing the

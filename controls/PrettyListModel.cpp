@@ -100,14 +100,12 @@ void PrettyListModel::SetLimits(qint16 Top, qint16 Bottom) {
     const int stepBy = Top < Bottom ? 1 : -1;
     m_topCount = None;
     m_defaultIndex = None;
-    m_lastIndex = None;
-    m_selected = None;
-    if (m_listener.selected)
-        m_listener.selected(None);
+    // Clearing the selection selects nothing, which raises Change like any
+    // other way of selecting nothing.
+    choose(None);
     m_items.clear();
     if (m_listener.cleared)
         m_listener.cleared();
-    setShown(QString());
     for (int n = Top;; n += stepBy) {
         insertAt(ListCount(), QString::number(n), 0);
         if (n == Bottom)
@@ -181,7 +179,14 @@ void PrettyListModel::step(int direction, bool shift, bool ctrl) {
     if (count == 0)
         return;
     const int amount = ctrl ? count : shift ? 5 : 1;
-    const int target = qBound(0, m_selected + direction * amount, count - 1);
+    int target = qBound(0, m_selected + direction * amount, count - 1);
+    // The separator is passed over in the direction of the step, so the keys
+    // lead from the favourites into the full list and back.
+    if (m_items[target].text == SeparatorText) {
+        const int beyond = target + (direction < 0 ? -1 : 1);
+        if (beyond >= 0 && beyond < count)
+            target = beyond;
+    }
     choose(target);
 }
 

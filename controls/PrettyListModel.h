@@ -55,7 +55,8 @@ public:
     // separator brings back the previous choice instead. None selects nothing.
     void choose(int index);
 
-    // Up (-1) or Down (+1); with Shift by 5, with Ctrl by the item count (Ctrl wins).
+    // Up (-1) or Down (+1); with Shift by 5, with Ctrl by the item count (Ctrl
+    // wins). A step that lands on the separator goes one item further.
     void step(int direction, bool shift, bool ctrl);
     // First-letter search: the next item after the selected one, wrapping round.
     void findByFirstLetter(QChar letter);

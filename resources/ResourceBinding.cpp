@@ -1,18 +1,12 @@
 #include "resources/ResourceBinding.h"
 
-#include "controls/ChooseColour.h"
-#include "controls/PopButton.h"
-#include "controls/ucPrettyControl.h"
 #include "pictures/featurepoints/SharedPointState.h"
 #include "resources/ExternalResources.h"
-#include "wizard/PageWidget.h"
-#include "wizard/frmWiz.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
 
-#include <cmath>
 #include <optional>
 
 namespace stoupe {
@@ -59,9 +53,13 @@ void setPicture(QLabel* image, const QImage& picture) {
 
 } // namespace
 
-ResourceBinding::ResourceBinding(frmWiz& wizard, const Folders& folders, SharedPointState& points,
-                                 SwatchMap& swatches)
-    : m_wizard(wizard), m_folders(folders), m_points(points), m_swatches(swatches) {}
+bool hasPicture(const QLabel* image) {
+    return !image->pixmap().isNull();
+}
+
+ResourceBinding::ResourceBinding(BindingTarget& target, const Folders& folders,
+                                 SharedPointState& points, SwatchMap& swatches)
+    : m_target(target), m_folders(folders), m_points(points), m_swatches(swatches) {}
 
 bool ResourceBinding::LoadResources(ImagingComponent* imaging) {
     if (bindCore(imaging) != 0)
@@ -78,7 +76,7 @@ bool ResourceBinding::LoadResources(ImagingComponent* imaging) {
 
 int ResourceBinding::bindCore(ImagingComponent* imaging) {
     const QDir language(m_folders.LanguageFolder);
-    const QList<QWidget*> controls = m_wizard.findChildren<QWidget*>();
+    const QList<QWidget*> controls = m_target.controls();
     {
         ExternalResources pictures;
         if (!pictures.ResOpen(language.filePath(QLatin1String(GraphicalCore)), imaging))
@@ -87,17 +85,17 @@ int ResourceBinding::bindCore(ImagingComponent* imaging) {
             const QString tag = tagOf(control);
             if (tag.isEmpty())
                 continue;
-            if (auto* page = qobject_cast<PageWidget*>(control)) {
+            if (m_target.isPage(control)) {
                 if (const auto number = pageNumber(tag)) {
                     const QImage picture = pictures.LoadPicture(*number);
                     if (!picture.isNull())
-                        page->setPicture(QPixmap::fromImage(picture));
+                        m_target.setPagePicture(control, QPixmap::fromImage(picture));
                 }
             } else if (isImage(control)) {
                 auto* image = static_cast<QLabel*>(control);
                 if (const auto number = tagNumber(tag))
                     setPicture(image, pictures.LoadPicture(*number));
-                if (!frmWiz::hasPicture(image))
+                if (!hasPicture(image))
                     return 3;
             }
         }
@@ -112,10 +110,10 @@ int ResourceBinding::bindCore(ImagingComponent* imaging) {
             continue;
         if (isLabel(control))
             static_cast<QLabel*>(control)->setText(texts.LoadText(*number));
-        else if (auto* button = qobject_cast<PopButton*>(control))
-            button->setToolTip(texts.LoadText(*number));
+        else if (m_target.isPictureButton(control))
+            control->setToolTip(texts.LoadText(*number));
     }
-    m_wizard.LoadSimpleStuff(texts.LoadText(MonthNamesText));
+    m_target.LoadSimpleStuff(texts.LoadText(MonthNamesText));
     return 0;
 }
 
@@ -149,73 +147,91 @@ bool ResourceBinding::bindChoicePictures(ImagingComponent* imaging) {
 }
 
 void ResourceBinding::placeSwatches() {
-    m_swatches = m_wizard.ccHair->LoadSwatches(m_swatches);
-    m_swatches = m_wizard.ccSpectacles->LoadSwatches(m_swatches);
-    ChooseColour* specs = m_wizard.ccSpectacles;
-    specs->resize(static_cast<int>(std::lrint(specs->BetterWidth())), specs->height());
-    m_wizard.img_4SpecsColour->move(specs->x() + specs->width() + 15,
-                                    m_wizard.img_4SpecsColour->y());
+    using Colours = BindingTarget::ColourControl;
+    m_swatches = m_target.loadSwatches(Colours::Hair, m_swatches);
+    m_swatches = m_target.loadSwatches(Colours::Spectacles, m_swatches);
+    m_target.fitColourControls();
 }
 
 void ResourceBinding::AllocateString(qint32 luid, const QString& strValue) {
+    using List = BindingTarget::ChoiceList;
     struct ListRange {
         qint32 first;
         qint32 last;
-        ucPrettyControl* list;
+        List list;
     };
-    const ListRange lists[] = {{40000, 40499, m_wizard.pcmbCountry},
-                               {41000, 41499, m_wizard.pcmbBuild},
-                               {41500, 41999, m_wizard.pcmbUseFor},
-                               {42000, 42499, m_wizard.pcmbShopFor},
-                               {42500, 42599, m_wizard.pcmbGender}};
+    static constexpr ListRange lists[] = {{40000, 40499, List::Country},
+                                          {41000, 41499, List::Build},
+                                          {41500, 41999, List::UseFor},
+                                          {42000, 42499, List::ShopFor},
+                                          {42500, 42599, List::Gender}};
     for (const ListRange& range : lists) {
         if (luid < range.first || luid > range.last)
             continue;
-        range.list->AddItemAndData(strValue, luid);
+        m_target.addChoice(range.list, strValue, luid);
         if (luid == range.first)
-            range.list->SetIndexData(luid);
+            m_target.setChoiceIndexData(range.list, luid);
         return;
     }
     if (luid == 13102)
-        m_wizard.ccHair->setSetList(strValue);
+        m_target.setColourList(BindingTarget::ColourControl::Hair, strValue);
     else if (luid == 13103)
-        m_wizard.ccSpectacles->setSetList(strValue);
+        m_target.setColourList(BindingTarget::ColourControl::Spectacles, strValue);
     else
         m_points.appendReferencePoint(luid, strValue);
 }
 
 void ResourceBinding::AllocateGraphic(qint32 luid, const QImage& pic) {
+    using Set = BindingTarget::SlotSet;
+    using None = BindingTarget::NoChoice;
+    enum class Kind { Slot, NoChoice, Swatch };
     // A slot range fills the next free slot of its set with the picture and
-    // the choice's number as Tag; pictures beyond the last slot are dropped.
-    const auto fill = [&pic](auto& images, qint16& counter, qint32 tag) {
-        if (counter >= qint16(images.size()))
-            return;
-        QLabel* slot = images[counter];
-        setPicture(slot, pic);
-        slot->setProperty("Tag", QString::number(tag));
-        ++counter;
+    // the choice's number (less the twin offset) as Tag; pictures beyond the
+    // last slot are dropped.
+    struct GraphicRange {
+        qint32 first;
+        qint32 last;
+        Kind kind;
+        Set set;
+        None none;
+        qint32 tagOffset;
+        qint16 SlotCounters::*counter;
     };
-    frmWiz& w = m_wizard;
-    if (luid >= 5100 && luid <= 9099)
-        fill(w.imgHead, m_counters.heads, luid);
-    else if (luid == 100)
-        setPicture(w.imgHairNone, pic);
-    else if (luid >= 101 && luid <= 2599)
-        fill(w.imgHair, m_counters.hair, luid);
-    else if (luid == 2600)
-        setPicture(w.imgHairFNone, pic);
-    else if (luid >= 2601 && luid <= 5099)
-        fill(w.imgHairF, m_counters.hairF, luid - 2500);
-    else if (luid == 9100)
-        setPicture(w.imgSpecsNone, pic);
-    else if (luid >= 9101 && luid <= 11099)
-        fill(w.imgSpectacles, m_counters.specs, luid);
-    else if (luid == 11100)
-        setPicture(w.imgSpecsFNone, pic);
-    else if (luid >= 11101 && luid <= 13099)
-        fill(w.imgSpectaclesF, m_counters.specsF, luid - 2000);
-    else if (luid >= 13100 && luid <= 13299)
-        m_swatches.insert(u' ' + QString::number(luid), pic);
+    static constexpr GraphicRange ranges[] = {
+        {5100, 9099, Kind::Slot, Set::Heads, {}, 0, &SlotCounters::heads},
+        {100, 100, Kind::NoChoice, {}, None::Hair, 0, nullptr},
+        {101, 2599, Kind::Slot, Set::Hair, {}, 0, &SlotCounters::hair},
+        {2600, 2600, Kind::NoChoice, {}, None::HairF, 0, nullptr},
+        {2601, 5099, Kind::Slot, Set::HairF, {}, 2500, &SlotCounters::hairF},
+        {9100, 9100, Kind::NoChoice, {}, None::Spectacles, 0, nullptr},
+        {9101, 11099, Kind::Slot, Set::Spectacles, {}, 0, &SlotCounters::specs},
+        {11100, 11100, Kind::NoChoice, {}, None::SpectaclesF, 0, nullptr},
+        {11101, 13099, Kind::Slot, Set::SpectaclesF, {}, 2000, &SlotCounters::specsF},
+        {13100, 13299, Kind::Swatch, {}, {}, 0, nullptr},
+    };
+    for (const GraphicRange& range : ranges) {
+        if (luid < range.first || luid > range.last)
+            continue;
+        switch (range.kind) {
+        case Kind::Slot: {
+            qint16& counter = m_counters.*range.counter;
+            const QList<QLabel*> set = m_target.slotSet(range.set);
+            if (counter >= set.size())
+                return;
+            QLabel* slot = set[counter];
+            setPicture(slot, pic);
+            slot->setProperty("Tag", QString::number(luid - range.tagOffset));
+            ++counter;
+            return;
+        }
+        case Kind::NoChoice:
+            setPicture(m_target.noChoicePicture(range.none), pic);
+            return;
+        case Kind::Swatch:
+            m_swatches.insert(u' ' + QString::number(luid), pic);
+            return;
+        }
+    }
 }
 
 bool CheckChoicePairs(const QList<QLabel*>& first, const QList<QLabel*>& second,
@@ -228,7 +244,7 @@ bool CheckChoicePairs(const QList<QLabel*>& first, const QList<QLabel*>& second,
     }
     for (qsizetype i = 0; i < first.size(); ++i) {
         int error = 0;
-        if (frmWiz::hasPicture(first[i]) != frmWiz::hasPicture(second[i]))
+        if (hasPicture(first[i]) != hasPicture(second[i]))
             error = 3;
         else if (tagOf(first[i]) != tagOf(second[i]))
             error = 4;

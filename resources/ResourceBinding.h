@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Folders.h"
+#include "resources/BindingTarget.h"
 
 #include <QHash>
 #include <QImage>
@@ -15,9 +16,9 @@ namespace stoupe {
 
 class ImagingComponent;
 class SharedPointState;
-class frmWiz;
 
-// Binds the four resource libraries to the wizard window: pictures and texts
+// Binds the four resource libraries to the wizard window (through the
+// BindingTarget it offers): pictures and texts
 // to the controls whose Tag names a resource number, the choice texts to the
 // lists, colour controls and reference point sets, and the choice pictures to
 // the head, hair and spectacles slots and the swatch collection.
@@ -31,7 +32,7 @@ public:
 
     using SwatchMap = QHash<QString, QImage>;
 
-    ResourceBinding(frmWiz& wizard, const Folders& folders, SharedPointState& points,
+    ResourceBinding(BindingTarget& target, const Folders& folders, SharedPointState& points,
                     SwatchMap& swatches);
 
     // Opens the libraries one after another and binds them. False when a
@@ -62,12 +63,15 @@ private:
     bool bindChoicePictures(ImagingComponent* imaging);
     void placeSwatches();
 
-    frmWiz& m_wizard;
+    BindingTarget& m_target;
     Folders m_folders;
     SharedPointState& m_points;
     SwatchMap& m_swatches;
     SlotCounters m_counters;
 };
+
+// A slot or image holds a picture.
+bool hasPicture(const QLabel* image);
 
 // True (after showing its message through showMessage(title, text)) when the
 // two sets of twin slots disagree: different sizes, a picture in only one

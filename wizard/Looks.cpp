@@ -2,7 +2,9 @@
 
 #include "assets/UiPictures.h"
 #include "controls/PopButton.h"
+#include "controls/ucPrettyControl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 namespace stoupe {
@@ -56,16 +58,48 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     return label;
 }
 
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
+                                   const QRect& geometry) {
+    QLabel* label = makeLabel(parent, QStringLiteral("lblCaption_") + name, caption,
+                              {geometry.x() - 160, geometry.y(), 150, geometry.height()});
+    label->setStyleSheet(textColourStyle(TextColour::Body));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* list = new ucPrettyControl(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    return list;
+}
+
 void styleWindowTitle(QLabel* title) {
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(12);
     title->setFont(bold);
-    title->setStyleSheet(QStringLiteral("color: #84005A;"));
+    title->setStyleSheet(textColourStyle(TextColour::Heading));
 }
 
 void setTag(QWidget* control, const QString& tag) {
     control->setProperty("Tag", tag);
+}
+
+QString textColourStyle(TextColour colour) {
+    switch (colour) {
+    case TextColour::Heading:
+        return QStringLiteral("color: #84005A;");
+    case TextColour::Quiet:
+        return QStringLiteral("color: #6E6570;");
+    case TextColour::Body:
+        break;
+    }
+    return QStringLiteral("color: #3A3140;");
 }
 
 } // namespace stoupe

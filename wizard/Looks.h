@@ -4,12 +4,14 @@
 #include <QSize>
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QWidget;
 
 namespace stoupe {
 
 class PopButton;
+class ucPrettyControl;
 
 // Dressing controls with the program's own pictures. A missing picture
 // leaves the control empty.
@@ -24,7 +26,17 @@ QLabel* makeImage(QWidget* parent, const QString& objectName, const QString& pic
                   const QPoint& topLeft, const QSize& fallbackSize = {});
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text,
                   const QRect& geometry);
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry);
+// A drop-down list with its caption to its left.
+ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
+                                   const QRect& geometry);
 void setTag(QWidget* control, const QString& tag);
+
+// The text colours of the wizard and its small windows.
+enum class TextColour { Body, Heading, Quiet };
+// A label's style sheet for one of them ("color: #3A3140;").
+QString textColourStyle(TextColour colour);
 // The heading of a small window: bold, 12 points, in the heading colour.
 void styleWindowTitle(QLabel* title);
 

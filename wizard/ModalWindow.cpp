@@ -3,6 +3,7 @@
 #include "controls/UnSizer.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -26,7 +27,7 @@ void centreOnScreen(QWidget* window) {
                  area.top() + (area.height() - window->height()) / 2);
 }
 
-ModalWindow::ModalWindow(QWidget* parent) : QDialog(parent) {
+ModalWindow::ModalWindow(QWidget* parent) : QDialog(parent), frmParent(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     resize(DesignWidth, DesignHeight);
@@ -39,6 +40,11 @@ void ModalWindow::setShownHook(ShownHook hook) {
 void ModalWindow::setBackgroundPicture(const QPixmap& picture) {
     m_background = picture;
     update();
+}
+
+void ModalWindow::keepTextsPlain() {
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 void ModalWindow::GoAway() {

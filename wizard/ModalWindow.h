@@ -20,6 +20,7 @@ public:
     static constexpr int DesignWidth = 400;
     static constexpr int DesignHeight = 250;
 
+    // The opener is the window's frmParent.
     explicit ModalWindow(QWidget* parent = nullptr);
 
     void setBackgroundPicture(const QPixmap& picture);
@@ -40,6 +41,9 @@ public:
 
 protected:
     void setUse(const QString& use) { m_use = use; }
+    // Every label shows its text as typed: messages may carry server texts
+    // and aliases, which must never be read as markup.
+    void keepTextsPlain();
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

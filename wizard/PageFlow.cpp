@@ -1,40 +1,32 @@
 #include "wizard/PageFlow.h"
 
 #include <cmath>
-#include <utility>
 
 namespace stoupe {
 
-namespace {
-constexpr int HeadsPage = 10;
-
-bool validPage(int page) {
-    return page >= 0 && page < PageFlow::PageCount;
-}
-} // namespace
-
 PageFlow::Target PageFlow::resolve(int requested, Direction direction, int leaving,
                                    bool skipHeads) {
-    Target target{requested, false};
-    int& p = target.page;
-    if (p == 3)
-        p = direction == Direction::Forward ? 4 : 2;
+    Target target;
+    int p = requested;
+    if (p == Page::ProcessGuide)
+        p = direction == Direction::Forward ? Page::PersonalDetails : Page::DoDont;
     if (direction == Direction::Forward) {
-        if (p == 9)
-            p = HeadsPage;
-        if (skipHeads && p == HeadsPage)
-            p = 11;
+        if (p == Page::SecondProfile)
+            p = Page::Heads;
+        if (skipHeads && p == Page::Heads)
+            p = Page::Hair;
     } else {
-        target.stepBackUpload = leaving == SubmitPage;
-        if (skipHeads && p == HeadsPage)
-            p = 9;
-        if (p == 9)
-            p = 8;
+        target.stepBackUpload = leaving == Page::Submit;
+        if (skipHeads && p == Page::Heads)
+            p = Page::SecondProfile;
+        if (p == Page::SecondProfile)
+            p = Page::ProfilePhoto;
     }
     if (p < 0)
         p = 0;
     if (p >= PageCount)
         p = PageCount - 1;
+    target.page = Page::Number(p);
     return target;
 }
 
@@ -42,11 +34,11 @@ int PageFlow::infoCardFor(int page, Direction direction) {
     if (direction != Direction::Forward)
         return 0;
     switch (page) {
-    case 4:
+    case Page::PersonalDetails:
         return 1;
-    case 7:
+    case Page::FrontPhoto:
         return 2;
-    case 11:
+    case Page::Hair:
         return 4;
     default:
         return 0;
@@ -54,36 +46,28 @@ int PageFlow::infoCardFor(int page, Direction direction) {
 }
 
 PageFlow::NavState PageFlow::gate(int page, bool nextRuleMet, bool ignoreValidation) {
-    NavState nav;
     switch (page) {
-    case 0:
-        nav = {false, false, false, false};
-        break;
-    case 1:
-        nav = {false, false, true, true};
-        break;
-    case SubmitPage:
-        nav = {true, true, false, false};
-        break;
-    case WarrantyPage:
-        nav = {false, false, false, false};
-        break;
+    case Page::Welcome:
+    case Page::Warranty:
+        return {false, false, false, false};
+    case Page::Overview:
+        return {false, false, true, true};
+    case Page::Submit:
+        return {true, true, false, false};
     default:
-        nav = {true, true, true, nextRuleMet || ignoreValidation};
-        break;
+        return {true, true, true, nextRuleMet || ignoreValidation};
     }
-    return nav;
 }
 
 QString PageFlow::pageNumberText(int page, bool skipHeads) {
-    if (page <= 2 || !validPage(page))
+    if (page <= Page::DoDont || !Page::valid(page))
         return {};
     // Pages are numbered in the order the user meets them: the retired pages
     // take no number, nor does the heads page when it is left out, and the
     // warranty page that follows the submit page is the last.
     int number = 0;
-    for (int p = 4; p <= page; ++p) {
-        if (p == 9 || (skipHeads && p == HeadsPage))
+    for (int p = Page::PersonalDetails; p <= page; ++p) {
+        if (p == Page::SecondProfile || (skipHeads && p == Page::Heads))
             continue;
         ++number;
     }
@@ -98,18 +82,6 @@ int PageFlow::tipCell(double x, double y) {
     if (cell < 0 || cell > 4)
         return -1;
     return static_cast<int>(cell);
-}
-
-void PageFlow::setNextRule(int page, Rule rule) {
-    if (validPage(page))
-        m_rules[static_cast<size_t>(page)] = std::move(rule);
-}
-
-bool PageFlow::nextRuleMet(int page) const {
-    if (!validPage(page))
-        return false;
-    const Rule& rule = m_rules[static_cast<size_t>(page)];
-    return !rule || rule();
 }
 
 } // namespace stoupe

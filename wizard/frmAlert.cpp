@@ -19,7 +19,7 @@ QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text,
 frmAlert::frmAlert(QWidget* parent) : ModalWindow(parent) {
     setObjectName(QStringLiteral("frmAlert"));
     setBackgroundPicture(designPicture(QStringLiteral("alert-background"), size()));
-    const QString text = QStringLiteral("color: #3A3140;");
+    const QString text = textColourStyle(TextColour::Body);
 
     lblTitle = hiddenLabel(this, QStringLiteral("lblTitle"), {}, {24, 22, 352, 30});
     lblTitle->setAlignment(Qt::AlignCenter);
@@ -52,7 +52,7 @@ frmAlert::frmAlert(QWidget* parent) : ModalWindow(parent) {
     big.setBold(true);
     big.setPointSizeF(16);
     lblQuit[0]->setFont(big);
-    lblQuit[0]->setStyleSheet(QStringLiteral("color: #84005A;"));
+    lblQuit[0]->setStyleSheet(textColourStyle(TextColour::Heading));
 
     imgFPE[0] = makeImage(this, QStringLiteral("imgFPE_0"), QStringLiteral("card-fpe-0"), {22, 50},
                           {170, 130});
@@ -89,6 +89,7 @@ frmAlert::frmAlert(QWidget* parent) : ModalWindow(parent) {
     connect(becmdCancel, &PopButton::Click, this, [this] { answer(false); });
     connect(becmdSave, &PopButton::Click, this, [this] { answer(true, true); });
     connect(becmdNavHelp, &PopButton::Click, this, [this] { answer(true, false, true); });
+    keepTextsPlain();
 }
 
 void frmAlert::answer(bool yes, bool save, bool help) {

@@ -30,7 +30,7 @@ frmCompleted::frmCompleted(QWidget* parent) : ModalWindow(parent) {
         button->hide();
     lblLose = makeLabel(this, QStringLiteral("lblLose"), QStringLiteral("You will lose all data."),
                         {144, 147, 236, 24});
-    lblLose->setStyleSheet(QStringLiteral("color: #3A3140;"));
+    lblLose->setStyleSheet(textColourStyle(TextColour::Body));
     lblLose->hide();
 
     for (PopButton* quit : becmdQuit)
@@ -38,6 +38,7 @@ frmCompleted::frmCompleted(QWidget* parent) : ModalWindow(parent) {
     for (PopButton* restart : becmdRestart)
         connect(restart, &PopButton::Click, this, [this] { choose(true, false, false); });
     connect(becmdSave, &PopButton::Click, this, [this] { choose(false, true, true); });
+    keepTextsPlain();
 }
 
 void frmCompleted::showLayout(bool dataChanged) {

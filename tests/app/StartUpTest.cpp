@@ -8,6 +8,8 @@
 #include "controls/PopButton.h"
 #include "controls/clsSomeErrors.h"
 #include "pictures/PictureFile.h"
+#include "wizard/OverviewPage.h"
+#include "wizard/WelcomePage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
 
@@ -77,13 +79,14 @@ TEST(WizardLoad, LoadsAndShowsTheFirstPage) {
     frmWiz wizard;
     EXPECT_TRUE(LoadWizard(wizard, stageFolders(), QRect(0, 0, 800, 600)));
     EXPECT_TRUE(wizard.bLoaded);
-    EXPECT_EQ(wizard.CurrentPage, 0);
-    EXPECT_EQ(wizard.picStep[0]->x(), 0);
+    EXPECT_EQ(wizard.controller().CurrentPage(), Page::Welcome);
+    EXPECT_EQ(wizard.page(Page::Welcome).x(), 0);
     EXPECT_TRUE(programState().Points.RightProfile);
     EXPECT_FALSE(wizard.HasChanged());
-    EXPECT_EQ(wizard.lblVersion->text(), QStringLiteral("Version 1.2.53"));
-    EXPECT_FALSE(wizard.chkIgnoreValidation->isEnabled());
-    for (const auto& pictureFile : wizard.PictureFiles) {
+    EXPECT_EQ(wizard.page<WelcomePage>().lblVersion->text(), QStringLiteral("Version 1.2.53"));
+    EXPECT_FALSE(wizard.page<OverviewPage>().chkIgnoreValidation->isEnabled());
+    for (int i = 0; i < 3; ++i) {
+        const PictureFile* pictureFile = wizard.pictureFile(i);
         ASSERT_NE(pictureFile, nullptr);
         EXPECT_TRUE(pictureFile->Empty_());
     }
@@ -100,7 +103,7 @@ TEST(WizardLoad, SmallScreenEndsTheLoadWithItsMessage) {
     EXPECT_FALSE(LoadWizard(wizard, stageFolders(), QRect(0, 0, 640, 480)));
     EXPECT_FALSE(wizard.bLoaded);
     EXPECT_EQ(title, QStringLiteral("Screen Size Problem"));
-    EXPECT_EQ(wizard.picStep[0]->x(), 0); // stopped before the page set-up
+    EXPECT_EQ(wizard.page(Page::Welcome).x(), 0); // stopped before the page set-up
 }
 
 TEST(WizardLoad, ButtonErrorNumberOneIsReported) {

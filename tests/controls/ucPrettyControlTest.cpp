@@ -166,13 +166,41 @@ TEST(PrettyListModel, UpAndDownStepByOneFiveOrAll) {
         list.step(c.direction, c.shift, c.ctrl);
         EXPECT_EQ(list.ListIndex(), c.to) << c.from << " " << c.direction;
     }
+}
 
-    PrettyListModel favourites;
-    favourites.AddItemAndData("!United", 1);
-    favourites.AddItemAndData("Other", 2);
-    favourites.setListIndex(2);
-    favourites.step(-1, false, false); // onto the separator: back to item 2
-    EXPECT_EQ(favourites.ListIndex(), 2);
+// Favourites 0 and 1, the separator at 2, the full list 3..5: the keys pass
+// over the separator in their own direction.
+TEST(PrettyListModel, UpAndDownStepOverTheSeparator) {
+    const struct {
+        int from, direction;
+        bool shift;
+        int to;
+    } cases[] = {{1, 1, false, 3},  {3, -1, false, 1}, {0, 1, true, 5},
+                 {4, -1, false, 3}, {5, -1, true, 0},  {-1, 1, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.direction);
+        PrettyListModel list;
+        list.AddItemAndData("!United", 1);
+        list.AddItemAndData("!Zealand", 3);
+        list.AddItemAndData("Other", 2);
+        ASSERT_EQ(list.List(2), PrettyListModel::SeparatorText);
+        list.setListIndex(c.from);
+        list.step(c.direction, c.shift, false);
+        EXPECT_EQ(list.ListIndex(), c.to);
+    }
+}
+
+TEST(PrettyListModel, SetLimitsRaisesChangeWhenItClearsTheChoice) {
+    PrettyListModel list;
+    list.AddItemAndData("*Only", 1);
+    int changes = 0;
+    PrettyListModel::Listener listener;
+    listener.chosen = [&] { ++changes; };
+    list.setListener(listener);
+    list.SetLimits(1, 31);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(list.ShownText(), QString());
 }
 
 TEST(PrettyListModel, FirstLetterSearchWrapsRound) {

@@ -7,6 +7,17 @@
 #include "controls/PopButton.h"
 #include "controls/ucPrettyControl.h"
 #include "resources/ResourceBinding.h"
+#include "wizard/ChoiceSlots.h"
+#include "wizard/DoDontPage.h"
+#include "wizard/FrontPhotoPage.h"
+#include "wizard/HairPage.h"
+#include "wizard/HeadsPage.h"
+#include "wizard/NavigationBar.h"
+#include "wizard/PersonalDetailsPage.h"
+#include "wizard/PhysicalDetailsPage.h"
+#include "wizard/SpectaclesPage.h"
+#include "wizard/SubmitPage.h"
+#include "wizard/WelcomePage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
 
@@ -73,37 +84,40 @@ TEST(ResourceBinding, TestLibrariesFillTheWizard) {
     EXPECT_TRUE(messages.isEmpty());
 
     // Texts and tooltips by Tag; a missing text leaves an empty tooltip.
-    EXPECT_EQ(wizard.lblDontPicTips[4]->text(), QStringLiteral("Tip five"));
-    EXPECT_EQ(wizard.lblToolHolderRemindMe->text(), QStringLiteral("Remind me"));
-    EXPECT_EQ(wizard.lblVersion->text(), QStringLiteral("Release 1.2.53"));
-    EXPECT_EQ(wizard.becmdNavNext[0]->toolTip(), QStringLiteral("Next tip"));
-    EXPECT_EQ(wizard.becmdNavNext[1]->toolTip(), QStringLiteral("Next tip"));
-    EXPECT_EQ(wizard.becmdCheckUpdate->toolTip(), QStringLiteral("Update tip"));
-    EXPECT_TRUE(wizard.becmdNavHelp->toolTip().isEmpty());
-    EXPECT_EQ(wizard.strMonthNames.left(8), QStringLiteral("Jan,Feb,"));
-    EXPECT_EQ(wizard.picStep[1]->picture().size(), QSize(8, 8));
+    EXPECT_EQ(wizard.page<DoDontPage>().lblDontPicTips[4]->text(), QStringLiteral("Tip five"));
+    EXPECT_EQ(wizard.page<SubmitPage>().lblToolHolderRemindMe->text(), QStringLiteral("Remind me"));
+    EXPECT_EQ(wizard.page<WelcomePage>().lblVersion->text(), QStringLiteral("Release 1.2.53"));
+    EXPECT_EQ(wizard.navigation().becmdNavNext->toolTip(), QStringLiteral("Next tip"));
+    EXPECT_EQ(wizard.page<WelcomePage>().becmdNavNext->toolTip(), QStringLiteral("Next tip"));
+    EXPECT_EQ(wizard.page<WelcomePage>().becmdCheckUpdate->toolTip(), QStringLiteral("Update tip"));
+    EXPECT_TRUE(wizard.navigation().becmdNavHelp->toolTip().isEmpty());
+    EXPECT_EQ(wizard.page<PersonalDetailsPage>().strMonthNames.left(8), QStringLiteral("Jan,Feb,"));
+    EXPECT_EQ(wizard.page(Page::Overview).picture().size(), QSize(8, 8));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(frmWiz::hasPicture(wizard.imgMale[i]));
-        EXPECT_TRUE(frmWiz::hasPicture(wizard.imgFemale[i]));
+        EXPECT_TRUE(hasPicture(wizard.page<FrontPhotoPage>().imgMale[i]));
+        EXPECT_TRUE(hasPicture(wizard.page<FrontPhotoPage>().imgFemale[i]));
     }
 
     // Lists in the library's index order; the range's first number chosen.
-    ucPrettyControl* country = wizard.pcmbCountry;
+    ucPrettyControl* country = wizard.page<PersonalDetailsPage>().pcmbCountry;
     ASSERT_EQ(country->ListCount(), 3);
     EXPECT_EQ(country->List(0), QStringLiteral("Cyprus"));
     EXPECT_EQ(country->ItemData(country->ListIndex()), 40000);
-    EXPECT_EQ(wizard.pcmbBuild->ListCount(), 2);
-    EXPECT_EQ(wizard.pcmbUseFor->ListCount(), 1);
-    EXPECT_EQ(wizard.pcmbShopFor->ListCount(), 1);
-    EXPECT_EQ(wizard.pcmbGender->ListCount(), 2);
-    EXPECT_EQ(wizard.pcmbGender->List(1), QStringLiteral("Female"));
+    EXPECT_EQ(wizard.page<PhysicalDetailsPage>().pcmbBuild->ListCount(), 2);
+    EXPECT_EQ(wizard.page<PersonalDetailsPage>().pcmbUseFor->ListCount(), 1);
+    EXPECT_EQ(wizard.page<PersonalDetailsPage>().pcmbShopFor->ListCount(), 1);
+    EXPECT_EQ(wizard.page<PersonalDetailsPage>().pcmbGender->ListCount(), 2);
+    EXPECT_EQ(wizard.page<PersonalDetailsPage>().pcmbGender->List(1), QStringLiteral("Female"));
 
     // Colour lists, swatch pictures, the spectacles colour label beside its control.
-    EXPECT_EQ(wizard.ccHair->SetList(), QStringLiteral("2,222190130,150105065,082056036"));
-    EXPECT_FALSE(wizard.ccSpectacles->swatchImage(1)->pixmap().isNull());
-    EXPECT_EQ(wizard.ccSpectacles->width(), qRound(wizard.ccSpectacles->BetterWidth()));
-    EXPECT_EQ(wizard.img_4SpecsColour->x(),
-              wizard.ccSpectacles->x() + wizard.ccSpectacles->width() + 15);
+    EXPECT_EQ(wizard.page<HairPage>().ccHair->SetList(),
+              QStringLiteral("2,222190130,150105065,082056036"));
+    EXPECT_FALSE(wizard.page<SpectaclesPage>().ccSpectacles->swatchImage(1)->pixmap().isNull());
+    EXPECT_EQ(wizard.page<SpectaclesPage>().ccSpectacles->width(),
+              qRound(wizard.page<SpectaclesPage>().ccSpectacles->BetterWidth()));
+    EXPECT_EQ(wizard.page<SpectaclesPage>().img_4SpecsColour->x(),
+              wizard.page<SpectaclesPage>().ccSpectacles->x() +
+                  wizard.page<SpectaclesPage>().ccSpectacles->width() + 15);
     EXPECT_TRUE(programState().SwatchPictures.isEmpty()); // handed on and dropped
 
     // Reference points in enumeration order, one set per range.
@@ -115,24 +129,24 @@ TEST(ResourceBinding, TestLibrariesFillTheWizard) {
 
     // Five heads for four slots; twins carry equal Tags.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(frmWiz::hasPicture(wizard.imgHead[i]));
-        EXPECT_EQ(tag(wizard.imgHead[i]), QString::number(5100 + i));
+        EXPECT_TRUE(hasPicture(wizard.page<HeadsPage>().imgHead[i]));
+        EXPECT_EQ(tag(wizard.page<HeadsPage>().imgHead[i]), QString::number(5100 + i));
     }
-    EXPECT_FALSE(wizard.SkipHeadsPage);
-    EXPECT_EQ(tag(wizard.imgHair[1]), QStringLiteral("102"));
-    EXPECT_EQ(tag(wizard.imgHairF[1]), QStringLiteral("102"));
-    EXPECT_FALSE(frmWiz::hasPicture(wizard.imgHair[2]));
-    EXPECT_EQ(tag(wizard.imgSpectaclesF[0]), QStringLiteral("9101"));
-    EXPECT_TRUE(frmWiz::hasPicture(wizard.imgSpecsFNone));
+    EXPECT_FALSE(wizard.controller().SkipHeadsPage());
+    EXPECT_EQ(tag(wizard.page<HairPage>().imgHair[1]), QStringLiteral("102"));
+    EXPECT_EQ(tag(wizard.page<HairPage>().imgHairF[1]), QStringLiteral("102"));
+    EXPECT_FALSE(hasPicture(wizard.page<HairPage>().imgHair[2]));
+    EXPECT_EQ(tag(wizard.page<SpectaclesPage>().imgSpectaclesF[0]), QStringLiteral("9101"));
+    EXPECT_TRUE(hasPicture(wizard.page<SpectaclesPage>().imgSpecsFNone));
 
     // No hair and no spectacles chosen; grids at their start.
-    EXPECT_EQ(wizard.nHairIndex, -1);
-    EXPECT_TRUE(frmWiz::isBordered(wizard.imgHairNone));
-    EXPECT_TRUE(frmWiz::isBordered(wizard.imgSpecsFNone));
-    EXPECT_TRUE(wizard.ccHair->isHidden());
+    EXPECT_EQ(wizard.page<HairPage>().nHairIndex, -1);
+    EXPECT_TRUE(isBordered(wizard.page<HairPage>().imgHairNone));
+    EXPECT_TRUE(isBordered(wizard.page<SpectaclesPage>().imgSpecsFNone));
+    EXPECT_TRUE(wizard.page<HairPage>().ccHair->isHidden());
     // (The pages are disabled while hidden, so ask about the buttons themselves.)
-    EXPECT_FALSE(wizard.becmdWigScroll[0]->isEnabledTo(wizard.picStep[11]));
-    EXPECT_TRUE(wizard.becmdWigScroll[1]->isEnabledTo(wizard.picStep[11]));
+    EXPECT_FALSE(wizard.page<HairPage>().becmdWigScroll[0]->isEnabledTo(&wizard.page(Page::Hair)));
+    EXPECT_TRUE(wizard.page<HairPage>().becmdWigScroll[1]->isEnabledTo(&wizard.page(Page::Hair)));
 }
 
 TEST(ResourceBinding, FatalFailuresOfTheLoad) {
@@ -184,18 +198,18 @@ TEST(ResourceBinding, AllocateGraphicFillsSlotsByRange) {
     programState() = ProgramState{};
     frmWiz wizard;
     ProgramState& state = programState();
-    ResourceBinding binding(wizard, Folders::fromBase(QStringLiteral("/nowhere")), state.Points,
-                            state.SwatchPictures);
+    ResourceBinding binding(wizard.bindingTarget(), Folders::fromBase(QStringLiteral("/nowhere")),
+                            state.Points, state.SwatchPictures);
     const QImage picture(4, 4, QImage::Format_RGB32);
     for (qint32 luid : {5100, 5101, 5102, 5103, 5104, 2601, 11105, 11100, 13100, 99, 13300})
         binding.AllocateGraphic(luid, picture);
 
     EXPECT_EQ(binding.counters().heads, 4); // the fifth head is dropped
-    EXPECT_EQ(tag(wizard.imgHead[3]), QStringLiteral("5103"));
+    EXPECT_EQ(tag(wizard.page<HeadsPage>().imgHead[3]), QStringLiteral("5103"));
     EXPECT_EQ(binding.counters().hairF, 1);
-    EXPECT_EQ(tag(wizard.imgHairF[0]), QStringLiteral("101"));
-    EXPECT_EQ(tag(wizard.imgSpectaclesF[0]), QStringLiteral("9105"));
-    EXPECT_TRUE(frmWiz::hasPicture(wizard.imgSpecsFNone));
+    EXPECT_EQ(tag(wizard.page<HairPage>().imgHairF[0]), QStringLiteral("101"));
+    EXPECT_EQ(tag(wizard.page<SpectaclesPage>().imgSpectaclesF[0]), QStringLiteral("9105"));
+    EXPECT_TRUE(hasPicture(wizard.page<SpectaclesPage>().imgSpecsFNone));
     EXPECT_EQ(state.SwatchPictures.keys(), QStringList{QStringLiteral(" 13100")});
     EXPECT_EQ(binding.counters().hair + binding.counters().specs, 0);
 
@@ -204,19 +218,21 @@ TEST(ResourceBinding, AllocateGraphicFillsSlotsByRange) {
     const MessageShower show = [&](const QString& title, const QString& text) {
         shown.append({title, text});
     };
-    EXPECT_TRUE(CheckChoicePairs({wizard.imgHair[0]}, {}, QStringLiteral("Wig"), show));
+    EXPECT_TRUE(
+        CheckChoicePairs({wizard.page<HairPage>().imgHair[0]}, {}, QStringLiteral("Wig"), show));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text,
               QStringLiteral("Internal Error: Inconsistency in Wig Allocation (error 1)."));
     // Slots without pictures whose twin has one: setup error 3.
-    EXPECT_TRUE(
-        CheckChoicePairs({wizard.imgHair[0]}, {wizard.imgHairF[0]}, QStringLiteral("Wig"), show));
+    EXPECT_TRUE(CheckChoicePairs({wizard.page<HairPage>().imgHair[0]},
+                                 {wizard.page<HairPage>().imgHairF[0]}, QStringLiteral("Wig"),
+                                 show));
     EXPECT_TRUE(shown.last().text.contains(QStringLiteral("Wig setup error 3")));
 
     // Without a head picture the heads page is skipped.
-    wizard.imgHead[0]->clear();
+    wizard.page<HeadsPage>().imgHead[0]->clear();
     wizard.DefaultChoices();
-    EXPECT_TRUE(wizard.SkipHeadsPage);
+    EXPECT_TRUE(wizard.controller().SkipHeadsPage());
     state = ProgramState{};
 }
 
@@ -228,16 +244,16 @@ TEST(ResourceBinding, ShippedLibrariesLoad) {
     QList<Message> messages;
     ASSERT_TRUE(load(wizard, stage, messages));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_GT(wizard.pcmbCountry->ListCount(), 1);
-    EXPECT_GT(wizard.pcmbGender->ListCount(), 1);
-    EXPECT_TRUE(frmWiz::hasPicture(wizard.imgHead[0]));
-    EXPECT_TRUE(frmWiz::hasPicture(wizard.imgHair[0]));
-    EXPECT_TRUE(frmWiz::hasPicture(wizard.imgSpectaclesF[0]));
-    EXPECT_GT(wizard.ccHair->MaxColours(), 1);
+    EXPECT_GT(wizard.page<PersonalDetailsPage>().pcmbCountry->ListCount(), 1);
+    EXPECT_GT(wizard.page<PersonalDetailsPage>().pcmbGender->ListCount(), 1);
+    EXPECT_TRUE(hasPicture(wizard.page<HeadsPage>().imgHead[0]));
+    EXPECT_TRUE(hasPicture(wizard.page<HairPage>().imgHair[0]));
+    EXPECT_TRUE(hasPicture(wizard.page<SpectaclesPage>().imgSpectaclesF[0]));
+    EXPECT_GT(wizard.page<HairPage>().ccHair->MaxColours(), 1);
     for (const auto& points : programState().Points.ReferencePointSets)
         EXPECT_FALSE(points.isEmpty());
-    EXPECT_FALSE(wizard.strMonthNames.isEmpty());
-    EXPECT_FALSE(wizard.becmdNavNext[0]->toolTip().isEmpty());
+    EXPECT_FALSE(wizard.page<PersonalDetailsPage>().strMonthNames.isEmpty());
+    EXPECT_FALSE(wizard.navigation().becmdNavNext->toolTip().isEmpty());
 }
 
 } // namespace

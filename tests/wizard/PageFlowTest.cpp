@@ -63,17 +63,6 @@ TEST(PageFlow, GateTable) {
     EXPECT_TRUE(same(PageFlow::gate(6, true, false), {true, true, true, true}));
 }
 
-TEST(PageFlow, PageRulesPlugIn) {
-    PageFlow flow;
-    EXPECT_TRUE(flow.nextRuleMet(4));
-    bool complete = false;
-    flow.setNextRule(4, [&] { return complete; });
-    EXPECT_FALSE(flow.nextRuleMet(4));
-    complete = true;
-    EXPECT_TRUE(flow.nextRuleMet(4));
-    EXPECT_FALSE(flow.nextRuleMet(15));
-}
-
 TEST(PageFlow, PageIndicatorCountsTheVisitedPages) {
     EXPECT_EQ(PageFlow::pageNumberText(2, false), QString());
     EXPECT_EQ(PageFlow::pageNumberText(4, false), QStringLiteral("1 of 10"));

@@ -2,6 +2,14 @@
 
 #include "app/ProgramState.h"
 #include "controls/PopButton.h"
+#include "wizard/DoDontPage.h"
+#include "wizard/HairPage.h"
+#include "wizard/NavigationBar.h"
+#include "wizard/OverviewPage.h"
+#include "wizard/PersonalDetailsPage.h"
+#include "wizard/SubmitPage.h"
+#include "wizard/WarrantyPage.h"
+#include "wizard/WelcomePage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmCompleted.h"
 #include "wizard/frmWiz.h"
@@ -25,7 +33,7 @@ using testing::ModalScript;
 class WizardWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        wizard = std::make_unique<frmWiz>();
+        wizard = std::make_unique<frmWiz>(nullptr, pageMaker());
         wizard->hideDebugControls();
         wizard->setUpPages();
         wizard->GoToPage(0, Direction::Initial);
@@ -41,27 +49,32 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    PopButton* next() const { return wizard->becmdNavNext[0]; }
-    PopButton* back() const { return wizard->becmdNavBack; }
+    // The standard pages; a fixture may replace some.
+    virtual PageMaker pageMaker() { return makeStandardPage; }
+
+    PopButton* next() const { return wizard->navigation().becmdNavNext; }
+    PopButton* back() const { return wizard->navigation().becmdNavBack; }
+    int current() const { return wizard->controller().CurrentPage(); }
+    QCheckBox* ignoreValidation() const { return wizard->page<OverviewPage>().chkIgnoreValidation; }
     bool shown(QWidget* control) const { return control->isVisibleTo(wizard.get()); }
 
     // Presses Next (the large one on page 0) until the submit page.
     std::vector<int> forwardToSubmit() {
-        std::vector<int> pages{wizard->CurrentPage};
-        click(wizard->becmdNavNext[1]);
-        pages.push_back(wizard->CurrentPage);
-        while (wizard->CurrentPage != 13 && pages.size() < 20) {
+        std::vector<int> pages{current()};
+        click(wizard->page<WelcomePage>().becmdNavNext);
+        pages.push_back(current());
+        while (current() != Page::Submit && pages.size() < 20) {
             click(next());
-            pages.push_back(wizard->CurrentPage);
+            pages.push_back(current());
         }
         return pages;
     }
 
     std::vector<int> backToOverview() {
-        std::vector<int> pages{wizard->CurrentPage};
-        while (wizard->CurrentPage != 1 && pages.size() < 20) {
+        std::vector<int> pages{current()};
+        while (current() != Page::Overview && pages.size() < 20) {
             click(back());
-            pages.push_back(wizard->CurrentPage);
+            pages.push_back(current());
         }
         return pages;
     }
@@ -73,18 +86,18 @@ protected:
 TEST_F(WizardWindow, ForwardAndBackOrderWithInfoCardsOnlyGoingForward) {
     EXPECT_EQ(forwardToSubmit(), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13}));
     EXPECT_EQ(modals.uses, (QStringList{"card1", "card2", "card4"}));
-    EXPECT_EQ(wizard->lblPageNo->text(), QStringLiteral("9 of 10"));
+    EXPECT_EQ(wizard->navigation().lblPageNo->text(), QStringLiteral("9 of 10"));
 
     modals.uses.clear();
     EXPECT_EQ(backToOverview(), (std::vector<int>{13, 12, 11, 10, 8, 7, 6, 5, 4, 2, 1}));
     EXPECT_TRUE(modals.uses.isEmpty());
     // Only the shown page sits in the window; every other page is parked.
-    for (int page = 0; page < PageFlow::PageCount; ++page)
-        EXPECT_EQ(wizard->picStep[page]->x() == 0, page == 1) << page;
+    for (int page = 0; page < Page::Count; ++page)
+        EXPECT_EQ(wizard->page(Page::Number(page)).x() == 0, page == Page::Overview) << page;
 }
 
 TEST_F(WizardWindow, HeadsPageLeftOutWhenSkipped) {
-    wizard->SkipHeadsPage = true;
+    wizard->controller().setSkipHeadsPage(true);
     EXPECT_EQ(forwardToSubmit(), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 11, 12, 13}));
     EXPECT_EQ(backToOverview(), (std::vector<int>{13, 12, 11, 8, 7, 6, 5, 4, 2, 1}));
 }
@@ -98,28 +111,47 @@ TEST_F(WizardWindow, NavigationBarByPage) {
                  {13, true, false, true, true},   {14, false, false, true, true}};
     for (const auto& c : cases) {
         wizard->GoToPage(c.page, Direction::Initial);
-        ASSERT_EQ(wizard->CurrentPage, c.page);
+        ASSERT_EQ(current(), c.page);
         EXPECT_EQ(shown(back()), c.back) << c.page;
         EXPECT_EQ(back()->isEnabled(), c.back) << c.page;
         EXPECT_EQ(shown(next()), c.next) << c.page;
         EXPECT_EQ(next()->isEnabled(), c.next) << c.page;
-        EXPECT_EQ(shown(wizard->becmdNavHelp), c.help) << c.page;
-        EXPECT_EQ(shown(wizard->picPageNo), c.indicator) << c.page;
-        EXPECT_TRUE(shown(wizard->becmdNavCancel)) << c.page;
+        EXPECT_EQ(shown(wizard->navigation().becmdNavHelp), c.help) << c.page;
+        EXPECT_EQ(shown(wizard->navigation().picPageNo), c.indicator) << c.page;
+        EXPECT_TRUE(shown(wizard->navigation().becmdNavCancel)) << c.page;
     }
-    EXPECT_TRUE(shown(wizard->becmdNavNext[1]));
+    EXPECT_TRUE(shown(wizard->page<WelcomePage>().becmdNavNext));
 }
 
-TEST_F(WizardWindow, PageRulesGateNextAndTheDebugOverride) {
+// A page whose Next rule the test decides, in place of the physical details.
+class GatedPage : public WizardPage {
+public:
+    GatedPage(WizardHost& host, QWidget* parent)
+        : WizardPage(Page::PhysicalDetails, host, parent) {}
+    bool isComplete() const override { return complete; }
     bool complete = false;
-    wizard->pageFlow().setNextRule(5, [&] { return complete; });
-    wizard->GoToPage(5, Direction::Initial);
+};
+
+class GatedWizard : public WizardWindow {
+protected:
+    PageMaker pageMaker() override {
+        return [](Page::Number number, WizardHost& host, QWidget* parent) -> WizardPage* {
+            if (number == Page::PhysicalDetails)
+                return new GatedPage(host, parent);
+            return makeStandardPage(number, host, parent);
+        };
+    }
+};
+
+TEST_F(GatedWizard, PageRulesGateNextAndTheDebugOverride) {
+    auto& page = dynamic_cast<GatedPage&>(wizard->page(Page::PhysicalDetails));
+    wizard->GoToPage(Page::PhysicalDetails, Direction::Initial);
     EXPECT_FALSE(next()->isEnabled());
-    complete = true;
+    page.complete = true;
     wizard->UpdateNavigation();
     EXPECT_TRUE(next()->isEnabled());
-    complete = false;
-    wizard->chkIgnoreValidation->setChecked(true);
+    page.complete = false;
+    ignoreValidation()->setChecked(true);
     wizard->UpdateNavigation();
     EXPECT_TRUE(next()->isEnabled());
 }
@@ -127,21 +159,21 @@ TEST_F(WizardWindow, PageRulesGateNextAndTheDebugOverride) {
 TEST_F(WizardWindow, HelpShowsFeaturePointCardOnPhotoPagesElseTheHelpDocument) {
     int helpOpened = 0;
     setShowHelpHandler([&] { ++helpOpened; });
-    wizard->chkIgnoreValidation->setChecked(true); // cards are forced all the same
+    ignoreValidation()->setChecked(true); // cards are forced all the same
     for (int page : {7, 8}) {
         wizard->GoToPage(page, Direction::Initial);
-        click(wizard->becmdNavHelp);
+        click(wizard->navigation().becmdNavHelp);
     }
     EXPECT_EQ(modals.uses, (QStringList{"card2", "card2"}));
     EXPECT_EQ(helpOpened, 0);
-    wizard->GoToPage(4, Direction::Initial);
-    click(wizard->becmdNavHelp);
+    wizard->GoToPage(Page::PersonalDetails, Direction::Initial);
+    click(wizard->navigation().becmdNavHelp);
     EXPECT_EQ(helpOpened, 1);
     setShowHelpHandler({});
 }
 
 TEST_F(WizardWindow, CancelQuitsWithoutQuestionWhenNothingChanged) {
-    click(wizard->becmdNavCancel);
+    click(wizard->navigation().becmdNavCancel);
     EXPECT_TRUE(modals.uses.isEmpty());
     EXPECT_FALSE(wizard->isUnloaded()); // the unload follows 20 ms later
     EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->isUnloaded(); }, 2000));
@@ -162,17 +194,17 @@ TEST_F(WizardWindow, QuitQuestionWhenChanged) {
         static_cast<frmAlert&>(window).becmdCancel->setFocus();
         QTest::mouseClick(static_cast<frmAlert&>(window).becmdCancel, Qt::LeftButton);
     };
-    click(wizard->becmdNavCancel);
+    click(wizard->navigation().becmdNavCancel);
     EXPECT_EQ(modals.uses, QStringList{"quit"});
     QTest::qWait(60);
     EXPECT_FALSE(wizard->isUnloaded());
 
     int saves = 0;
-    wizard->saveAs = [&] { ++saves; };
+    wizard->hooks().saveAs = [&] { ++saves; };
     modals.answer = [](ModalWindow& window) {
         QTest::mouseClick(static_cast<frmAlert&>(window).becmdSave, Qt::LeftButton);
     };
-    click(wizard->becmdNavCancel);
+    click(wizard->navigation().becmdNavCancel);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->isUnloaded(); }, 2000));
 }
@@ -183,65 +215,68 @@ TEST_F(WizardWindow, AcceptStartsTheUploadOnlyOnceTheSubmitPageIsShownAgain) {
         int pageAtStart = -1;
         bool submitPageInPlace = false;
     } probe;
-    wizard->submitHooks.startUpload = [&] {
+    const WizardPage& submit = wizard->page(Page::Submit);
+    const WizardPage& warranty = wizard->page(Page::Warranty);
+    wizard->hooks().startUpload = [&] {
         ++probe.starts;
-        probe.pageAtStart = wizard->CurrentPage;
-        probe.submitPageInPlace = wizard->picStep[13]->x() == 0 &&
-                                  wizard->picStep[13]->isEnabled() && wizard->picStep[14]->x() != 0;
+        probe.pageAtStart = current();
+        probe.submitPageInPlace = submit.x() == 0 && submit.isEnabled() && warranty.x() != 0;
     };
-    wizard->submitHooks.reenableUpload = [&] { ++probe.reenables; };
+    wizard->hooks().reenableUpload = [&] { ++probe.reenables; };
 
-    wizard->GoToPage(13, Direction::Forward);
-    wizard->GoToPage(14, Direction::Forward);
-    click(wizard->becmdWarAccept);
+    wizard->GoToPage(Page::Submit, Direction::Forward);
+    wizard->GoToPage(Page::Warranty, Direction::Forward);
+    click(wizard->page<WarrantyPage>().becmdWarAccept);
     EXPECT_EQ(probe.starts, 1);
-    EXPECT_EQ(probe.pageAtStart, 13);
+    EXPECT_EQ(probe.pageAtStart, Page::Submit);
     EXPECT_TRUE(probe.submitPageInPlace);
-    EXPECT_TRUE(wizard->WarrantyAccepted);
+    EXPECT_TRUE(wizard->controller().WarrantyAccepted());
 
-    wizard->GoToPage(14, Direction::Forward);
-    click(wizard->becmdWarReject);
+    wizard->GoToPage(Page::Warranty, Direction::Forward);
+    click(wizard->page<WarrantyPage>().becmdWarReject);
     EXPECT_EQ(probe.starts, 1);
     EXPECT_EQ(probe.reenables, 1);
-    EXPECT_FALSE(wizard->WarrantyAccepted);
+    EXPECT_FALSE(wizard->controller().WarrantyAccepted());
 }
 
 TEST_F(WizardWindow, MailingChoiceOnlyForNewUsers) {
     for (bool newUser : {false, true}) {
-        wizard->submitHooks.isNewUser = [newUser] { return newUser; };
-        wizard->GoToPage(14, Direction::Forward);
-        EXPECT_EQ(shown(wizard->chkNotMailList), newUser);
-        EXPECT_EQ(wizard->chkNotMailList->isEnabled(), newUser);
-        EXPECT_EQ(shown(wizard->imgMailing), newUser);
+        wizard->hooks().isNewUser = [newUser] { return newUser; };
+        wizard->GoToPage(Page::Warranty, Direction::Forward);
+        const auto& warranty = wizard->page<WarrantyPage>();
+        EXPECT_EQ(shown(warranty.chkNotMailList), newUser);
+        EXPECT_EQ(warranty.chkNotMailList->isEnabled(), newUser);
+        EXPECT_EQ(shown(warranty.imgMailing), newUser);
     }
 }
 
 TEST_F(WizardWindow, TipFollowsTheMouseOverTheDontPicture) {
-    wizard->GoToPage(2, Direction::Initial);
+    wizard->GoToPage(Page::DoDont, Direction::Initial);
+    auto& page = wizard->page<DoDontPage>();
     for (int i = 0; i < 5; ++i)
-        wizard->lblDontPicTips[i]->setText(QStringLiteral("tip %1").arg(i));
-    QLabel* picture = wizard->img_3DoDont[1];
+        page.lblDontPicTips[i]->setText(QStringLiteral("tip %1").arg(i));
+    QLabel* picture = page.img_3DoDont[1];
     auto moveTo = [&](QPointF position) {
         QMouseEvent move(QEvent::MouseMove, position, picture->mapToGlobal(position), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(picture, &move);
     };
     moveTo({37.4, 250});
-    EXPECT_EQ(wizard->currentTip(), 0);
+    EXPECT_EQ(page.currentTip(), 0);
     EXPECT_EQ(picture->toolTip(), QStringLiteral("tip 0"));
-    EXPECT_TRUE(wizard->tipWatchActive());
+    EXPECT_TRUE(page.tipWatchActive());
     moveTo({112.2, 250});
-    EXPECT_EQ(wizard->currentTip(), 1);
+    EXPECT_EQ(page.currentTip(), 1);
     EXPECT_EQ(picture->toolTip(), QStringLiteral("tip 1"));
     moveTo({112.2, 220});
-    EXPECT_EQ(wizard->currentTip(), -1);
+    EXPECT_EQ(page.currentTip(), -1);
     EXPECT_TRUE(picture->toolTip().isEmpty());
-    EXPECT_FALSE(wizard->tipWatchActive());
+    EXPECT_FALSE(page.tipWatchActive());
 }
 
 TEST_F(WizardWindow, CompletionWindowLayoutsAndChoices) {
     int saves = 0;
-    wizard->saveAs = [&] { ++saves; };
+    wizard->hooks().saveAs = [&] { ++saves; };
     struct Seen {
         QString use;
         int buttons = 0;
@@ -264,10 +299,10 @@ TEST_F(WizardWindow, CompletionWindowLayoutsAndChoices) {
         };
     };
 
-    wizard->GoToPage(13, Direction::Forward);
+    wizard->GoToPage(Page::Submit, Direction::Forward);
     answerWith(0); // Restart
     wizard->StartReset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->CurrentPage == 4; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current() == Page::PersonalDetails; }, 2000));
     EXPECT_EQ(seen.use, QStringLiteral("completed-unchanged"));
     EXPECT_EQ(seen.buttons, 2);
     EXPECT_FALSE(seen.lose);
@@ -283,8 +318,8 @@ TEST_F(WizardWindow, CompletionWindowLayoutsAndChoices) {
 }
 
 TEST_F(WizardWindow, DebugControlsHiddenAndDisabled) {
-    for (QCheckBox* box :
-         {wizard->chkIgnoreValidation, wizard->chkAltServer, wizard->chkSaveAsUpload}) {
+    for (QCheckBox* box : {ignoreValidation(), wizard->page<WelcomePage>().chkAltServer,
+                           wizard->page<SubmitPage>().chkSaveAsUpload}) {
         EXPECT_FALSE(shown(box)) << qPrintable(box->objectName());
         EXPECT_FALSE(box->isEnabled()) << qPrintable(box->objectName());
     }
@@ -315,16 +350,17 @@ TEST_F(WizardWindow, ControlsCarryTheirTags) {
 }
 
 TEST_F(WizardWindow, FocusSentinelsPassTheFocusOn) {
-    QWidget target(wizard->picStep[4]);
+    auto& personal = wizard->page<PersonalDetailsPage>();
+    QWidget target(&personal);
     target.setFocusPolicy(Qt::StrongFocus);
     target.show();
-    wizard->txtDummyForTabs_info_1[0]->setResolver([&] { return &target; });
-    wizard->GoToPage(4, Direction::Initial);
+    personal.txtDummyForTabs_info_1[0]->setResolver([&] { return &target; });
+    wizard->GoToPage(Page::PersonalDetails, Direction::Initial);
     QApplication::setActiveWindow(wizard.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
-    wizard->txtDummyForTabs_info_1[0]->setFocus();
+    personal.txtDummyForTabs_info_1[0]->setFocus();
     EXPECT_TRUE(target.hasFocus());
-    EXPECT_GT(wizard->txtDummyForTabs_info_1[0]->x(), wizard->picStep[0]->width());
+    EXPECT_GT(personal.txtDummyForTabs_info_1[0]->x(), wizard->page(Page::Welcome).width());
 }
 
 } // namespace
