@@ -5,6 +5,8 @@
 #include "pictures/JpegCodec.h"
 #include "pictures/PictureBuffer.h"
 
+#include "pictures/FileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -152,15 +154,10 @@ int32_t ImagingComponent::encodeInto(const QString& fileName, const QRect& area,
     if (status != ImagingStatus::Ok) {
         return status;
     }
-    QFile file(fileName);
-    const QIODevice::OpenMode mode = appendFlag == 1 ? QIODevice::WriteOnly | QIODevice::Append
-                                                     : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!file.open(mode) || file.write(jpeg.data(), jpeg.size()) != jpeg.size() || !file.flush()) {
-        return ImagingStatus::CannotWriteFile;
-    }
-    file.close();
-    return file.error() == QFileDevice::NoError ? ImagingStatus::Ok
-                                                : ImagingStatus::CannotWriteFile;
+    const QByteArrayView bytes(jpeg.data(), jpeg.size());
+    return writeFile(fileName, bytes, appendFlag == 1) == FileWriteResult::Written
+               ? ImagingStatus::Ok
+               : ImagingStatus::CannotWriteFile;
 }
 
 } // namespace stoupe

@@ -1,6 +1,7 @@
 #include "pictures/PictureFile.h"
 
 #include "app/TempFile.h"
+#include "pictures/FileWriter.h"
 
 namespace stoupe {
 
@@ -154,18 +155,17 @@ int32_t PictureFile::CopyOpenFile(QFile* source, const QString& destination, boo
     if (bytes.size() != length) {
         return PictureWrite::ReadFailed;
     }
-    QFile target(destination);
-    const QIODevice::OpenMode mode = bAppend ? QIODevice::WriteOnly | QIODevice::Append
-                                             : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!target.open(mode)) {
+    switch (writeFile(destination, bytes, bAppend)) {
+    case FileWriteResult::Written:
+        return 0;
+    case FileWriteResult::NotOpened:
         return PictureWrite::DestinationNotOpened;
-    }
-    if (target.write(bytes) != length || !target.flush()) {
-        target.close();
+    case FileWriteResult::NotWritten:
         return PictureWrite::WriteFailed;
+    case FileWriteResult::NotClosed:
+        break;
     }
-    target.close();
-    return target.error() == QFileDevice::NoError ? 0 : PictureWrite::DestinationNotClosed;
+    return PictureWrite::DestinationNotClosed;
 }
 
 void PictureFile::keepJPEGBytes(const char* data, qsizetype size) {
@@ -175,11 +175,7 @@ void PictureFile::keepJPEGBytes(const char* data, qsizetype size) {
         return; // the picture will be encoded afresh when written
     }
     m_keptPath = path;
-    QFile writer(path);
-    bool kept = writer.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                writer.write(data, size) == size && writer.flush();
-    writer.close();
-    kept = kept && writer.error() == QFileDevice::NoError;
+    bool kept = writeFile(path, QByteArrayView(data, size), false) == FileWriteResult::Written;
     if (kept) {
         m_kept = std::make_unique<QFile>(path);
         kept = m_kept->open(QIODevice::ReadOnly);

@@ -2,6 +2,7 @@
 
 #include "controls/PopButton.h"
 #include "wizard/frmAlert.h"
+#include "wizard/frmCompleted.h"
 #include "wizard/frmTandC.h"
 
 #include <QLabel>
@@ -75,6 +76,35 @@ TEST(SmallWindows, LegalNoticesShowTheirDocument) {
     EXPECT_TRUE(notices.rtbTandC->toPlainText().contains(QStringLiteral("LEGAL NOTICES")));
     notices.exec();
     EXPECT_TRUE(notices.bYes);
+}
+
+// A message may carry a server text or an alias: it is shown as typed, and
+// the windows' own texts are plain as well.
+TEST(SmallWindows, TextsAreShownAsTyped) {
+    const QString typed = QStringLiteral("Alias <b>bold</b> <img src=x>");
+    frmAlert message;
+    message.dressMessage(typed, typed, false);
+    EXPECT_EQ(message.lblGeneral->text(), typed);
+    frmAlert card;
+    ASSERT_TRUE(card.dressInfoCard(2));
+    frmCompleted completed;
+    completed.showLayout(true);
+    for (QWidget* window : {static_cast<QWidget*>(&message), static_cast<QWidget*>(&card),
+                            static_cast<QWidget*>(&completed)}) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            SCOPED_TRACE(qPrintable(window->objectName() + u'.' + label->objectName()));
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
+}
+
+// The opener is the small window's frmParent from the start.
+TEST(SmallWindows, TheOpenerIsTheParent) {
+    QWidget opener;
+    frmAlert alert(&opener);
+    frmCompleted completed(&opener);
+    EXPECT_EQ(alert.frmParent, &opener);
+    EXPECT_EQ(completed.frmParent, &opener);
 }
 
 } // namespace

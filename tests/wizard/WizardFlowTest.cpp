@@ -1,6 +1,7 @@
 #include "ModalScript.h"
 
 #include "app/ProgramState.h"
+#include "controls/ChooseColour.h"
 #include "controls/PopButton.h"
 #include "wizard/DoDontPage.h"
 #include "wizard/HairPage.h"
@@ -361,6 +362,15 @@ TEST_F(WizardWindow, FocusSentinelsPassTheFocusOn) {
     personal.txtDummyForTabs_info_1[0]->setFocus();
     EXPECT_TRUE(target.hasFocus());
     EXPECT_GT(personal.txtDummyForTabs_info_1[0]->x(), wizard->page(Page::Welcome).width());
+}
+
+// Without a hair colour list from the resources the design's list holds:
+// six colours, the third (71, 51, 35) chosen.
+TEST_F(WizardWindow, HairColoursStartWithTheDesignList) {
+    const ChooseColour* colours = wizard->page<HairPage>().ccHair;
+    EXPECT_EQ(colours->SetList(), QString::fromLatin1(HairPage::DesignColours));
+    EXPECT_EQ(colours->MaxColours(), 5);
+    EXPECT_EQ(colours->crRGB(), RGB(71, 51, 35));
 }
 
 } // namespace
