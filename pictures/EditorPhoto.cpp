@@ -1,0 +1,148 @@
+#include "pictures/EditorPhoto.h"
+
+#include "pictures/ImagingComponent.h"
+#include "pictures/JpegCodec.h"
+#include "pictures/PictureBuffer.h"
+
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace stoupe {
+
+namespace {
+
+struct TjHandleDeleter {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+using TjHandle = std::unique_ptr<void, TjHandleDeleter>;
+
+constexpr int DecodeFlags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+
+int scaled(int dimension, int num, int denom) {
+    return int((int64_t(dimension) * num + denom - 1) / denom);
+}
+
+} // namespace
+
+std::shared_ptr<EditorPhoto> EditorPhoto::fromImage(const QImage& picture) {
+    if (picture.isNull()) {
+        return nullptr;
+    }
+    std::shared_ptr<EditorPhoto> photo(new EditorPhoto);
+    photo->m_full = picture.size();
+    photo->m_picture = picture;
+    return photo;
+}
+
+std::shared_ptr<EditorPhoto> EditorPhoto::fromJPEG(const QByteArray& jpeg,
+                                                   double pixelsPerPhotoPixel, int32_t& status) {
+    status = CheckJPEGHeader(jpeg, ImagingComponent::DefaultPixelLimit, ImagingComponent::MaxSide);
+    if (status != ImagingStatus::Ok) {
+        return nullptr;
+    }
+    std::shared_ptr<EditorPhoto> photo(new EditorPhoto);
+    photo->m_jpeg = jpeg;
+    TjHandle handle(tjInitDecompress());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (!handle ||
+        tjDecompressHeader3(handle.get(), reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                            static_cast<unsigned long>(jpeg.size()), &width, &height, &subsampling,
+                            &colorspace) != 0) {
+        status = ImagingStatus::NotJPEG;
+        return nullptr;
+    }
+    photo->m_full = QSize(width, height);
+    int num = 1, denom = 1;
+    chooseScale(photo->m_full, pixelsPerPhotoPixel, num, denom);
+    status = photo->decodeAt(num, denom);
+    if (status != ImagingStatus::Ok) {
+        return nullptr;
+    }
+    return photo;
+}
+
+void EditorPhoto::chooseScale(QSize full, double pixelsPerPhotoPixel, int& num, int& denom) {
+    num = denom = 1;
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    const double need = std::min(pixelsPerPhotoPixel, 1.0);
+    const int64_t needWidth = int64_t(std::ceil(need * full.width()));
+    const int64_t needHeight = int64_t(std::ceil(need * full.height()));
+    double best = 1;
+    for (int i = 0; factors != nullptr && i < count; ++i) {
+        const double value = double(factors[i].num) / factors[i].denom;
+        if (value >= best || scaled(full.width(), factors[i].num, factors[i].denom) < needWidth ||
+            scaled(full.height(), factors[i].num, factors[i].denom) < needHeight) {
+            continue;
+        }
+        best = value;
+        num = factors[i].num;
+        denom = factors[i].denom;
+    }
+}
+
+bool EditorPhoto::ensureDetail(double pixelsPerPhotoPixel) {
+    if (m_jpeg.isEmpty()) {
+        return true;
+    }
+    int num = 1, denom = 1;
+    chooseScale(m_full, pixelsPerPhotoPixel, num, denom);
+    if (int64_t(num) * m_denom <= int64_t(m_num) * denom) {
+        return true; // what is held is detailed enough
+    }
+    return decodeAt(num, denom) == ImagingStatus::Ok;
+}
+
+int32_t EditorPhoto::decodeAt(int num, int denom) {
+    TjHandle handle(tjInitDecompress());
+    if (!handle) {
+        return ImagingStatus::OutOfMemory;
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(m_jpeg.constData());
+    const auto size = static_cast<unsigned long>(m_jpeg.size());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) !=
+        0) {
+        return ImagingStatus::NotJPEG;
+    }
+    const int w = scaled(width, num, denom), h = scaled(height, num, denom);
+    QImage image = AllocateRGB888(w, h);
+    if (image.isNull()) {
+        return ImagingStatus::OutOfMemory;
+    }
+    if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
+        // Inverted ink values (Adobe's convention): 255 is no ink.
+        LargeBuffer cmyk(size_t(w) * 4 * size_t(h));
+        if (cmyk.data() == nullptr) {
+            return ImagingStatus::OutOfMemory;
+        }
+        if (tjDecompress2(handle.get(), data, size, cmyk.data(), w, w * 4, h, TJPF_CMYK,
+                          DecodeFlags) != 0) {
+            return ImagingStatus::CorruptJPEG;
+        }
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* in = cmyk.data() + size_t(y) * w * 4;
+            unsigned char* out = image.scanLine(y);
+            for (int x = 0; x < w; ++x, in += 4, out += 3) {
+                const unsigned k = in[3];
+                out[0] = static_cast<unsigned char>(in[0] * k / 255);
+                out[1] = static_cast<unsigned char>(in[1] * k / 255);
+                out[2] = static_cast<unsigned char>(in[2] * k / 255);
+            }
+        }
+    } else if (tjDecompress2(handle.get(), data, size, image.bits(), w,
+                             static_cast<int>(image.bytesPerLine()), h, TJPF_RGB,
+                             DecodeFlags) != 0) {
+        return ImagingStatus::CorruptJPEG;
+    }
+    m_picture = std::move(image);
+    m_num = num;
+    m_denom = denom;
+    m_scale = double(w) / width;
+    return ImagingStatus::Ok;
+}
+
+} // namespace stoupe
