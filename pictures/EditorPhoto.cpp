@@ -1,8 +1,12 @@
 #include "pictures/EditorPhoto.h"
 
+#include "pictures/ExifOrientation.h"
 #include "pictures/ImagingComponent.h"
 #include "pictures/JpegCodec.h"
 #include "pictures/PictureBuffer.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <turbojpeg.h>
 
@@ -39,6 +43,17 @@ std::shared_ptr<EditorPhoto> EditorPhoto::fromImage(const QImage& picture) {
 
 std::shared_ptr<EditorPhoto> EditorPhoto::fromJPEG(const QByteArray& jpeg,
                                                    double pixelsPerPhotoPixel, int32_t& status) {
+    return fromJPEGWith(jpeg, QSize(), pixelsPerPhotoPixel, status);
+}
+
+std::shared_ptr<EditorPhoto> EditorPhoto::fromJPEG(const QByteArray& jpeg, QSize fitInto,
+                                                   int32_t& status) {
+    return fromJPEGWith(jpeg, fitInto, 0, status);
+}
+
+std::shared_ptr<EditorPhoto> EditorPhoto::fromJPEGWith(const QByteArray& jpeg, QSize fitInto,
+                                                       double pixelsPerPhotoPixel,
+                                                       int32_t& status) {
     status = CheckJPEGHeader(jpeg, ImagingComponent::DefaultPixelLimit, ImagingComponent::MaxSide);
     if (status != ImagingStatus::Ok) {
         return nullptr;
@@ -55,6 +70,10 @@ std::shared_ptr<EditorPhoto> EditorPhoto::fromJPEG(const QByteArray& jpeg,
         return nullptr;
     }
     photo->m_full = QSize(width, height);
+    if (!fitInto.isEmpty()) {
+        pixelsPerPhotoPixel =
+            std::min(double(fitInto.width()) / width, double(fitInto.height()) / height);
+    }
     int num = 1, denom = 1;
     chooseScale(photo->m_full, pixelsPerPhotoPixel, num, denom);
     status = photo->decodeAt(num, denom);
@@ -143,6 +162,50 @@ int32_t EditorPhoto::decodeAt(int num, int denom) {
     m_denom = denom;
     m_scale = double(w) / width;
     return ImagingStatus::Ok;
+}
+
+} // namespace stoupe
+
+namespace stoupe {
+
+int32_t ReadJPEGForEditor(const QString& fileName, QSize fitInto, QByteArray& upright,
+                          std::shared_ptr<EditorPhoto>& photo) {
+    photo.reset();
+    upright.clear();
+    QFile file(fileName);
+    // Only regular files: a FIFO or a device could block or never end.
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return ImagingStatus::CannotReadFile;
+    }
+    const qint64 size = file.size();
+    if (size == 0) {
+        return ImagingStatus::EmptyData;
+    }
+    if (size > ImagingComponent::MaxJPEGBytes) {
+        return ImagingStatus::TooLarge;
+    }
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (file.read(bytes.data(), size) != size) {
+        return ImagingStatus::CannotReadFile;
+    }
+    file.close();
+    const int32_t headerStatus =
+        CheckJPEGHeader(bytes, ImagingComponent::DefaultPixelLimit, ImagingComponent::MaxSide);
+    if (headerStatus != ImagingStatus::Ok) {
+        return headerStatus; // refused before the turn, which works on the whole picture
+    }
+    LargeBuffer turned;
+    size_t turnedSize = 0;
+    if (TurnJPEGUpright(bytes, turned, turnedSize)) {
+        bytes = QByteArray(reinterpret_cast<const char*>(turned.data()),
+                           static_cast<qsizetype>(turnedSize));
+    }
+    int32_t status = ImagingStatus::Ok;
+    photo = EditorPhoto::fromJPEG(bytes, fitInto, status);
+    if (photo) {
+        upright = bytes;
+    }
+    return status;
 }
 
 } // namespace stoupe

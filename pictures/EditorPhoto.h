@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,12 @@ public:
     // failure the result is nullptr and `status` an ImagingStatus.
     static std::shared_ptr<EditorPhoto> fromJPEG(const QByteArray& jpeg, double pixelsPerPhotoPixel,
                                                  int32_t& status);
+    // The same, with the detail that shows the whole photograph in `fitInto`
+    // device pixels (the editor at zoom 1).
+    static std::shared_ptr<EditorPhoto> fromJPEG(const QByteArray& jpeg, QSize fitInto,
+                                                 int32_t& status);
+    // The JPEG the photograph is decoded from; empty for a picture.
+    const QByteArray& jpeg() const { return m_jpeg; }
 
     QSize fullSize() const { return m_full; }
     // The decoded picture held now and its scale (decoded width / full width).
@@ -43,6 +50,8 @@ public:
 
 private:
     EditorPhoto() = default;
+    static std::shared_ptr<EditorPhoto> fromJPEGWith(const QByteArray& jpeg, QSize fitInto,
+                                                     double pixelsPerPhotoPixel, int32_t& status);
     int32_t decodeAt(int num, int denom);
 
     QByteArray m_jpeg;
@@ -51,5 +60,17 @@ private:
     double m_scale = 1;
     int m_num = 1, m_denom = 1;
 };
+
+} // namespace stoupe
+
+namespace stoupe {
+
+// Reads a JPEG file for the editor: the same checks as the imaging component
+// (a regular file, its size, the header's limits), turned upright by its EXIF
+// orientation, then decoded at the scale that fills `fitInto` device pixels.
+// `upright` receives the JPEG as shown (the turned bytes when it was turned).
+// Returns an ImagingStatus; on failure `photo` is nullptr.
+int32_t ReadJPEGForEditor(const QString& fileName, QSize fitInto, QByteArray& upright,
+                          std::shared_ptr<EditorPhoto>& photo);
 
 } // namespace stoupe

@@ -139,6 +139,11 @@ double FPEditor::neededDetail() const {
     return m_model.scaleX() * devicePixelRatioF();
 }
 
+QSize FPEditor::fitPixels() const {
+    const double ratio = devicePixelRatioF();
+    return QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+}
+
 void FPEditor::restretch() {
     if (!m_photo) {
         m_view = QImage();

@@ -46,6 +46,8 @@ public:
     // The detail (decoded pixels per full-size photograph pixel) that the
     // current zoom needs on this screen.
     double neededDetail() const;
+    // The device pixels a photograph fills at zoom 1 (the control's size).
+    QSize fitPixels() const;
 
     bool EditMode() const { return m_model.EditMode(); }
     void setEditMode(bool value) { m_model.setEditMode(value); } // FPEditorError 387 at design time
