@@ -16,14 +16,44 @@ PictureFile::~PictureFile() {
 }
 
 bool PictureFile::Empty_() const {
-    return m_imaging.PictureState() == ImagingComponent::NoPicture;
+    return m_deferredJPEG.isEmpty() && m_imaging.PictureState() == ImagingComponent::NoPicture;
 }
 
 void PictureFile::Empty_(bool bEmpty) {
     m_imaging.ClearPicture(bEmpty ? 1 : 0);
     if (bEmpty) {
+        m_deferredJPEG.clear();
         discardKeptJPEG();
     }
+}
+
+QImage PictureFile::Picture() const {
+    decodeDeferred();
+    return m_imaging.HeldPicture();
+}
+
+bool PictureFile::decodeDeferred() const {
+    if (m_deferredJPEG.isEmpty()) {
+        return true;
+    }
+    // The bytes were checked whole by the reduced decode; only memory can fail here.
+    if (m_imaging.LoadJPEGBytes(m_deferredJPEG) != ImagingStatus::Ok) {
+        return false;
+    }
+    m_deferredJPEG.clear();
+    return true;
+}
+
+int32_t PictureFile::ReadJPEGForEditor(const QString& fileName, QSize fitInto,
+                                       std::shared_ptr<EditorPhoto>& shown) {
+    Empty_(true);
+    QByteArray upright;
+    const int32_t status = stoupe::ReadJPEGForEditor(fileName, fitInto, upright, shown);
+    if (status == ImagingStatus::Ok) {
+        keepJPEGBytes(upright.constData(), upright.size());
+        m_deferredJPEG = upright; // shares the bytes the editor decodes from
+    }
+    return status;
 }
 
 int32_t PictureFile::ReadBMP(const QString& fileName) {
@@ -65,6 +95,13 @@ int32_t PictureFile::writePicture(const QString& destination, bool bAppend, bool
                                   bool cropped) {
     if (Empty_()) {
         return PictureWrite::NothingHeld;
+    }
+    if ((!m_kept || mayRecode) && !decodeDeferred()) {
+        if (!m_kept) {
+            return ImagingStatus::OutOfMemory +
+                   (cropped ? PictureWrite::CroppedEncodeFailed : PictureWrite::WholeEncodeFailed);
+        }
+        mayRecode = false; // no pixels to re-encode: the kept bytes are passed on
     }
     const int appendFlag = bAppend ? 1 : 0;
     if (!m_kept) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "pictures/EditorPhoto.h"
 #include "pictures/ImagingComponent.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -57,6 +59,12 @@ public:
     int32_t ReadBMP(const QString& fileName);
     int32_t ReadJPEG(const QString& fileName);
     int32_t ReadJPEGArray(const QByteArray& byteJPEG);
+    // Reads a JPEG file for the point editor: `shown` receives the photograph
+    // decoded at the reduced scale that fills `fitInto` device pixels (which
+    // checks the whole JPEG), and the full-size pixels are decoded only when
+    // Picture() or a re-encoding needs them. Otherwise as ReadJPEG.
+    int32_t ReadJPEGForEditor(const QString& fileName, QSize fitInto,
+                              std::shared_ptr<EditorPhoto>& shown);
 
     // bAppend adds the JPEG at the end of the file; without it the file's
     // whole content is replaced.
@@ -67,7 +75,9 @@ public:
     int32_t WriteCroppedJPEG(const QString& fileName, int32_t Left, int32_t Top, int32_t Right,
                              int32_t Bottom, int32_t& xOffset, int32_t& yOffset, bool bAppend);
 
-    QImage Picture() const { return m_imaging.HeldPicture(); }
+    // Decodes the full-size pixels first after ReadJPEGForEditor; null when
+    // that fails for want of memory.
+    QImage Picture() const;
     // The imaging component is part of this object and cannot fail to exist.
     bool Failed() const { return false; }
 
@@ -92,8 +102,13 @@ private:
                                int32_t& xOffset, int32_t& yOffset, bool cropped, bool& useKept);
     void keepJPEGBytes(const char* data, qsizetype size);
     void discardKeptJPEG();
+    // Decodes a JPEG accepted by ReadJPEGForEditor at full size; false when
+    // that failed.
+    bool decodeDeferred() const;
 
-    ImagingComponent m_imaging;
+    mutable ImagingComponent m_imaging;
+    // A JPEG accepted but not yet decoded at full size (ReadJPEGForEditor).
+    mutable QByteArray m_deferredJPEG;
     std::unique_ptr<QFile> m_kept; // open for reading while the kept JPEG exists
     QString m_keptPath;
 };

@@ -11,6 +11,7 @@
 
 #include "pictures/EditorPhoto.h"
 #include "pictures/FPEditor.h"
+#include "pictures/PictureFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -65,12 +66,11 @@ std::unique_ptr<FPEditor> makeEditor() {
     return editor;
 }
 
-// What Choose File does with a JPEG: read, check, turn upright, decode at the
-// scale the editor needs, show.
-bool loadAndShow(FPEditor& editor, const QString& file) {
-    QByteArray upright;
+// What Choose File does with a JPEG: read, check, turn upright, keep the
+// bytes, decode at the scale the editor needs, show.
+bool loadAndShow(FPEditor& editor, stoupe::PictureFile& picture, const QString& file) {
     std::shared_ptr<EditorPhoto> photo;
-    if (stoupe::ReadJPEGForEditor(file, editor.fitPixels(), upright, photo) != 0) {
+    if (picture.ReadJPEGForEditor(file, editor.fitPixels(), photo) != 0) {
         return false;
     }
     editor.setPhoto(photo);
@@ -80,8 +80,9 @@ bool loadAndShow(FPEditor& editor, const QString& file) {
 
 void BM_FileToShown_Editor(benchmark::State& state) {
     auto editor = makeEditor();
+    stoupe::PictureFile picture;
     for (auto _ : state) {
-        if (!loadAndShow(*editor, photoJpeg())) {
+        if (!loadAndShow(*editor, picture, photoJpeg())) {
             state.SkipWithError("load failed");
             return;
         }
@@ -107,7 +108,8 @@ void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button
 // state.range(0) is the zoom.
 void BM_DragRedraw(benchmark::State& state) {
     auto editor = makeEditor();
-    if (!loadAndShow(*editor, photoJpeg())) {
+    stoupe::PictureFile picture;
+    if (!loadAndShow(*editor, picture, photoJpeg())) {
         state.SkipWithError("load failed");
         return;
     }
@@ -155,7 +157,9 @@ int twoPhotosMemory(const QString& first, const QString& second) {
     const long before = statusKiB("VmRSS:");
     auto front = makeEditor();
     auto profile = makeEditor();
-    if (!loadAndShow(*front, first) || !loadAndShow(*profile, second)) {
+    stoupe::PictureFile frontPicture, profilePicture;
+    if (!loadAndShow(*front, frontPicture, first) ||
+        !loadAndShow(*profile, profilePicture, second)) {
         std::fprintf(stderr, "cannot load the photographs\n");
         return 1;
     }
