@@ -4,14 +4,18 @@
 #include "app/ProgramState.h"
 #include "controls/UnSizer.h"
 #include "controls/clsSomeErrors.h"
+#include "pictures/FPEditor.h"
 #include "pictures/ImagingComponent.h"
 #include "resources/ResourceBinding.h"
+#include "wizard/FrontPhotoPage.h"
 #include "wizard/ModalWindow.h"
+#include "wizard/ProfilePhotoPage.h"
 #include "wizard/WelcomePage.h"
 #include "wizard/frmWiz.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace stoupe {
@@ -35,8 +39,9 @@ QRect primaryScreenArea() {
 // Steps that belong to subsystems not yet in the program are left out and
 // marked "NOT YET"; none of them is reported as done.
 bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
-    // Step 1 (NOT YET): the check that the window holds exactly two point
-    // editors arrives with the point editors.
+    // Step 1: the window must hold exactly two point editors.
+    if (wizard.findChildren<FPEditor*>().size() != 2)
+        QMessageBox::warning(nullptr, QString(), QStringLiteral("NEDITORS is wrong"));
 
     // Step 2.
     wizard.bLoaded = true;
@@ -124,8 +129,16 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
     wizard.GoToPage(Page::Welcome, Direction::Initial);
     programState().Points.RightProfile = true;
 
-    // Steps 18-19 (NOT YET): starting the two point editors and placing the
-    // profile page's photo controls arrive with the photo pages.
+    // Step 18: fatal when a point editor could not start.
+    for (PhotoPage* photoPage : std::initializer_list<PhotoPage*>{
+             &wizard.page<FrontPhotoPage>(), &wizard.page<ProfilePhotoPage>()}) {
+        if (!photoPage->setUpEditor())
+            return fail(wizard, QStringLiteral("Internal Error"),
+                        QStringLiteral("Could not start the point editor"));
+    }
+
+    // Step 19: the profile page's photo controls where the front page's are.
+    wizard.page<ProfilePhotoPage>().copyPlacementFrom(wizard.page<FrontPhotoPage>());
 
     // Step 20.
     wizard.raiseNavigation();

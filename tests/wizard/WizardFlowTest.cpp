@@ -3,11 +3,13 @@
 #include "app/ProgramState.h"
 #include "controls/ChooseColour.h"
 #include "controls/PopButton.h"
+#include "pictures/FPEditor.h"
 #include "wizard/DoDontPage.h"
 #include "wizard/HairPage.h"
 #include "wizard/NavigationBar.h"
 #include "wizard/OverviewPage.h"
 #include "wizard/PersonalDetailsPage.h"
+#include "wizard/PhotoPage.h"
 #include "wizard/SubmitPage.h"
 #include "wizard/WarrantyPage.h"
 #include "wizard/WelcomePage.h"
@@ -65,10 +67,25 @@ protected:
         click(wizard->page<WelcomePage>().becmdNavNext);
         pages.push_back(current());
         while (current() != Page::Submit && pages.size() < 20) {
+            givePhotographIfPhotoPage();
             click(next());
             pages.push_back(current());
         }
         return pages;
+    }
+
+    // A photo page lets Next through once its editor shows a photograph with
+    // all its points (none without resources).
+    void givePhotographIfPhotoPage() {
+        if (current() == Page::FrontPhoto || current() == Page::ProfilePhoto) {
+            auto& photoPage = static_cast<PhotoPage&>(wizard->page(Page::Number(current())));
+            if (!photoPage.fpeAll->HasPicture()) {
+                QImage photo(64, 48, QImage::Format_RGB888);
+                photo.fill(Qt::gray);
+                photoPage.fpeAll->setPicture(photo);
+                wizard->UpdateNavigation();
+            }
+        }
     }
 
     std::vector<int> backToOverview() {

@@ -1,0 +1,337 @@
+#include "wizard/PhotoPage.h"
+
+#include "app/ProgramState.h"
+#include "controls/PopButton.h"
+#include "pictures/FPEditor.h"
+#include "pictures/PictureFile.h"
+#include "wizard/ChangeTracker.h"
+#include "wizard/Looks.h"
+#include "wizard/WizardHost.h"
+#include "wizard/frmAlert.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QStandardPaths>
+
+#include <new>
+
+namespace stoupe {
+
+namespace {
+
+PhotoFileChooser& fileChooser() {
+    static PhotoFileChooser chooser;
+    return chooser;
+}
+
+QString runFileDialog(QWidget* parent, const PhotoFileRequest& request) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
+        dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
+    if (!request.fileName.isEmpty()) {
+        const QFileInfo name(request.fileName);
+        dialog.setDirectory(name.absolutePath());
+        if (!name.fileName().contains(QLatin1Char('*')))
+            dialog.selectFile(name.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+// The user's documents folder, made when it is missing; empty when there is none.
+QString documentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return folder;
+}
+
+// Keeps the hourglass up while a photograph loads.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+const QString FileLoadError = QStringLiteral("File load error");
+
+} // namespace
+
+ExampleBox::ExampleBox(QWidget* parent) : QWidget(parent) {}
+
+void ExampleBox::setExample(const QImage& example) {
+    m_example = example;
+    m_crosses.clear();
+    update();
+}
+
+void ExampleBox::setCrosses(QVector<QPointF> positions, QVector<PhotoPrompt::Cross> crosses) {
+    m_positions = std::move(positions);
+    m_crosses = std::move(crosses);
+    update();
+}
+
+void ExampleBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!m_example.isNull())
+        painter.drawImage(QRect(QPoint(0, 0), m_example.size() / m_example.devicePixelRatio()),
+                          m_example);
+    for (int i = 0; i < m_crosses.size() && i < m_positions.size(); ++i) {
+        if (m_crosses[i] == PhotoPrompt::Cross::None)
+            continue;
+        const QColor colour = m_crosses[i] == PhotoPrompt::Cross::White ? Qt::white : Qt::black;
+        const int x = int(m_positions[i].x()), y = int(m_positions[i].y());
+        // Four arms with a gap round the centre pixel, each one pixel wide.
+        for (const QRect& part : {QRect(x - 6, y, 4, 1), QRect(x + 3, y, 4, 1),
+                                  QRect(x, y - 6, 1, 4), QRect(x, y + 3, 1, 4), QRect(x, y, 1, 1)})
+            painter.fillRect(part, colour);
+    }
+}
+
+PhotoPage::PhotoPage(Page::Number number, int index, WizardHost& host, QWidget* parent)
+    : WizardPage(number, host, parent), m_index(index) {
+    const QString n = QString::number(index);
+    picPhoto = new ExampleBox(this);
+    picPhoto->setObjectName(QStringLiteral("picPhoto_") + n);
+    picPhoto->setGeometry(24, 84, 240, 320);
+
+    lblPointPrompt = makeLabel(this, QStringLiteral("lblPointPrompt_") + n,
+                               PhotoPrompt::LoadPhotograph, {24, 408, 262, 50});
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSize(12);
+    font.setBold(true);
+    lblPointPrompt->setFont(font);
+    lblPointPrompt->setAutoFillBackground(true);
+    lblPointPrompt->setToolTip(
+        tr("Click on your photograph where the point belongs; drag a placed point to move it.\n"
+           "Arrow keys move the point last placed or picked by one pixel (with Shift by ten).\n"
+           "Backspace takes back the point placed last. + and - zoom in and out;\n"
+           "the mouse wheel zooms about the pointer. Drag with the right button to move a "
+           "zoomed photograph."));
+
+    becmdChooseFile =
+        makeButton(this, QStringLiteral("becmdChooseFile_") + n, QStringLiteral("choose-file"),
+                   QStringLiteral("Choose photo"), {24, 462, 140, 34}, QStringLiteral("40109"));
+    becmdResetPoints =
+        makeButton(this, QStringLiteral("becmdResetPoints_") + n, QStringLiteral("reset-points"),
+                   QStringLiteral("Reset"), {172, 462, 110, 34}, QStringLiteral("40110"));
+    becmdZoomIn = makeButton(this, QStringLiteral("becmdZoomIn_") + n, QStringLiteral("zoom-in"),
+                             {}, {296, 84, 34, 34}, QStringLiteral("40111"));
+    becmdZoomOut = makeButton(this, QStringLiteral("becmdZoomOut_") + n, QStringLiteral("zoom-out"),
+                              {}, {296, 124, 34, 34}, QStringLiteral("40112"));
+
+    fpeAll = new FPEditor(this);
+    fpeAll->setObjectName(QStringLiteral("fpeAll_") + n);
+    fpeAll->setGeometry(340, 84, 420, 370);
+
+    tmrBlink.setInterval(PhotoPrompt::BlinkInterval);
+    connect(&tmrBlink, &QTimer::timeout, this, [this] { blinkTick(); });
+    connect(becmdChooseFile, &PopButton::Click, this, [this] { ChooseFile(); });
+    connect(becmdResetPoints, &PopButton::Click, this, [this] { ResetPoints(); });
+    connect(becmdZoomIn, &PopButton::Click, this, [this] { ZoomIn(); });
+    connect(becmdZoomOut, &PopButton::Click, this, [this] { ZoomOut(); });
+    connect(fpeAll, &FPEditor::CurrentPoint, this,
+            [this](int number, bool dontDraw) { onCurrentPoint(number, dontDraw); });
+    connect(fpeAll, &FPEditor::MaskControls, this, [this](int mask) { setZoomButtons(mask); });
+    connect(fpeAll, &FPEditor::RClickDrag, this, [this](bool) { refreshPrompt(); });
+    connect(fpeAll, &FPEditor::Errored, this, [this](int number) { onErrored(number); });
+}
+
+PhotoPage::~PhotoPage() = default;
+
+void PhotoPage::setFileChooser(PhotoFileChooser chooser) {
+    fileChooser() = std::move(chooser);
+}
+
+int PhotoPage::referenceSet() const {
+    int editor = m_index;
+    return programState().Points.ProfileSetForEditor(editor);
+}
+
+bool PhotoPage::setUpEditor() {
+    if (fpeAll->Failed())
+        return false;
+    setZoomButtons(fpeAll->ZoomDelta(0));
+    fpeAll->setEditMode(true);
+    LoadPoints(referenceSet());
+    m_prompt.StopBlink();
+    m_prompt.setPrompt(PhotoPrompt::LoadPhotograph);
+    showPrompt();
+    return true;
+}
+
+void PhotoPage::LoadPoints(int referenceSet) {
+    fpeAll->ClearPoints();
+    const auto& sets = programState().Points.ReferencePointSets;
+    if (referenceSet < 0 || referenceSet >= int(sets.size()))
+        return;
+    for (const ReferenceFeaturePoint& reference : sets[referenceSet]) {
+        VisualFeaturePoint point;
+        point.uidID = reference.uidID;
+        point.nTag = reference.nTag;
+        fpeAll->AddPoint(point);
+    }
+}
+
+void PhotoPage::NulPhoto() {
+    fpeAll->setPicture(QImage());
+    LoadPoints(referenceSet());
+}
+
+void PhotoPage::setExample(const QImage& example) {
+    picPhoto->setExample(example);
+    const auto& set = programState().Points.ReferencePointSets[referenceSet()];
+    m_prompt.newExample(int(set.size()));
+    if (fpeAll->HasPicture())
+        fpeAll->Start();
+}
+
+bool PhotoPage::isComplete() const {
+    return fpeAll->HasPicture() && fpeAll->CountDisplayed() >= fpeAll->Count();
+}
+
+void PhotoPage::unloading() {
+    tmrBlink.stop();
+}
+
+void PhotoPage::alert(const QString& title, const QString& text) {
+    frmAlert window(this->window());
+    window.dressMessage(title, text, false);
+    window.exec();
+}
+
+void PhotoPage::ChooseFile() {
+    PhotoFileRequest request;
+    request.title = PhotoFiles::DialogTitle;
+    request.filters = PhotoFiles::dialogFilters();
+    const bool first = m_shared == nullptr || !m_shared->firstDialogShown;
+    request.fileName =
+        PhotoFiles::initialName(m_lastFileName, first, first ? documentsFolder() : QString());
+    if (m_shared != nullptr)
+        m_shared->firstDialogShown = true;
+    request.filterIndex = PhotoFiles::filterIndexFor(m_lastFileName);
+    const PhotoFileChooser& chooser = fileChooser();
+    const QString chosen = chooser ? chooser(this, request) : runFileDialog(this, request);
+    if (chosen.size() < 5)
+        return; // cancelled
+    try {
+        readPhotograph(chosen);
+    } catch (const std::bad_alloc&) {
+        alert(FileLoadError, QStringLiteral("Unable to load file"));
+    }
+    m_lastFileName = chosen;
+}
+
+bool PhotoPage::readPhotograph(const QString& fileName) {
+    PictureFile* picture = host().pictureFile(m_index);
+    if (picture == nullptr)
+        return false;
+    const PhotoFiles::Kind kind = PhotoFiles::kindOf(fileName);
+    if (kind == PhotoFiles::Kind::Unsupported) {
+        alert(FileLoadError, QStringLiteral("Unsupported file type"));
+        return false;
+    }
+    std::shared_ptr<EditorPhoto> shown;
+    {
+        WaitCursor wait;
+        if (kind == PhotoFiles::Kind::Bitmap)
+            picture->ReadBMP(fileName);
+        else
+            picture->ReadJPEGForEditor(fileName, fpeAll->fitPixels(), shown);
+    }
+    host().changes().MarkChanged();
+    if (picture->Empty_()) {
+        if (kind == PhotoFiles::Kind::Bitmap)
+            alert(QStringLiteral("Windows Bitmap file load error"),
+                  QStringLiteral("Unable to load file (only 24 bit files are supported)"));
+        else
+            alert(FileLoadError, QStringLiteral("Unable to load file"));
+        return false;
+    }
+    fpeAll->hide();
+    if (kind == PhotoFiles::Kind::Bitmap)
+        fpeAll->setPicture(picture->Picture());
+    else
+        fpeAll->setPhoto(shown);
+    if (fpeAll->Failed())
+        alert(FileLoadError, QStringLiteral("Insufficient resources to load file"));
+    if (fpeAll->CountDisplayed() > 0)
+        fpeAll->ResetPoints();
+    fpeAll->show();
+    return true;
+}
+
+void PhotoPage::zoom(int delta) {
+    // The buttons are disabled at the limits; a stray call past them does nothing.
+    const int mask = fpeAll->ZoomDelta(0);
+    if ((delta > 0 && !(mask & 1)) || (delta < 0 && !(mask & 2)))
+        return;
+    setZoomButtons(fpeAll->ZoomDelta(delta));
+}
+
+void PhotoPage::setZoomButtons(int mask) {
+    becmdZoomIn->setButtonEnabled((mask & 1) != 0);
+    becmdZoomOut->setButtonEnabled((mask & 2) != 0);
+}
+
+void PhotoPage::ResetPoints() {
+    if (!fpeAll->EditMode()) {
+        fpeAll->setEditMode(true);
+        refreshPrompt();
+    }
+    fpeAll->ResetPoints();
+}
+
+void PhotoPage::refreshPrompt() {
+    m_prompt.refresh(fpeAll->EditMode());
+    showPrompt();
+}
+
+void PhotoPage::onCurrentPoint(int number, bool dontDraw) {
+    tmrBlink.stop();
+    auto& set = programState().Points.ReferencePointSets[referenceSet()];
+    m_prompt.CurrentPoint(set, number, dontDraw);
+    if (m_prompt.blinking())
+        tmrBlink.start();
+    showPrompt();
+    host().UpdateNavigation();
+}
+
+void PhotoPage::blinkTick() {
+    m_prompt.tick();
+    showPrompt();
+}
+
+void PhotoPage::showPrompt() {
+    lblPointPrompt->setText(m_prompt.prompt());
+    lblPointPrompt->setStyleSheet(m_prompt.promptBlack()
+                                      ? QStringLiteral("color: black; background: white;")
+                                      : QStringLiteral("color: white; background: white;"));
+    const auto& set = programState().Points.ReferencePointSets[referenceSet()];
+    const int gender = m_shared != nullptr && m_shared->gender ? m_shared->gender() : 1;
+    const int g = gender == 2 ? 1 : 0;
+    QVector<QPointF> positions;
+    positions.reserve(set.size());
+    for (const ReferenceFeaturePoint& point : set)
+        positions.append(QPointF(point.posx(g), point.posY(g)));
+    picPhoto->setCrosses(positions, m_prompt.crosses());
+}
+
+void PhotoPage::onErrored(int number) {
+    if (number != 1 || (m_shared != nullptr && m_shared->clipWarningShown))
+        return;
+    if (m_shared != nullptr)
+        m_shared->clipWarningShown = true;
+    alert(QStringLiteral("Program or resource error"),
+          QStringLiteral("GDI error - clipping failed, program will run, but slower"));
+}
+
+} // namespace stoupe
