@@ -2,14 +2,22 @@
 
 #include "app/LoadedMark.h"
 #include "app/Messages.h"
+#include "app/ProgramState.h"
 #include "app/frmSplash.h"
+#include "pictures/FPEditor.h"
+#include "wizard/FrontPhotoPage.h"
 #include "wizard/ModalWindow.h"
+#include "wizard/ProfilePhotoPage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include <cstdio>
@@ -37,6 +45,105 @@ void photographModalWindows(const QString& prefix) {
     });
 }
 
+// A portrait standing in for the user's photograph: a head drawn upright,
+// with "TOP" written at its top edge so that a turned picture shows.
+QImage portrait(QSize size) {
+    QImage picture(size, QImage::Format_RGB888);
+    picture.fill(QColor(196, 214, 226));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(70, 60, 70));
+    painter.drawRect(QRectF(w * 0.18, h * 0.78, w * 0.64, h * 0.22)); // shoulders
+    painter.setBrush(QColor(231, 190, 160));
+    painter.drawEllipse(QRectF(w * 0.22, h * 0.16, w * 0.56, h * 0.62)); // face
+    painter.setBrush(QColor(90, 62, 40));
+    painter.drawChord(QRectF(w * 0.2, h * 0.12, w * 0.6, h * 0.4), 0, 180 * 16); // hair
+    painter.setBrush(QColor(40, 40, 60));
+    painter.drawEllipse(QPointF(w * 0.39, h * 0.43), w * 0.035, h * 0.02); // eyes
+    painter.drawEllipse(QPointF(w * 0.61, h * 0.43), w * 0.035, h * 0.02);
+    painter.setPen(QPen(QColor(160, 80, 80), w * 0.012));
+    painter.drawArc(QRectF(w * 0.4, h * 0.56, w * 0.2, h * 0.08), 200 * 16, 140 * 16); // mouth
+    painter.setPen(Qt::black);
+    QFont font = painter.font();
+    font.setPixelSize(int(h * 0.06));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, 0, w, h * 0.1), Qt::AlignCenter, QStringLiteral("TOP"));
+    return picture;
+}
+
+// The same JPEG as a phone stores a picture taken held upright: the pixels
+// turned a quarter anticlockwise and an EXIF orientation of 6 saying so.
+QByteArray phoneJpeg(const QImage& upright) {
+    QByteArray stored;
+    QBuffer buffer(&stored);
+    buffer.open(QIODevice::WriteOnly);
+    upright.transformed(QTransform().rotate(-90)).save(&buffer, "JPEG", 90);
+    // APP1 "Exif": a little-endian TIFF header and one IFD entry, orientation = 6.
+    const char exif[] = {'\xFF', '\xE1', 0, 34, 'E', 'x', 'i', 'f', 0,    0,    'I', 'I',
+                         42,     0,      8, 0,  0,   0,   1,   0,   0x12, 0x01, 3,   0,
+                         1,      0,      0, 0,  6,   0,   0,   0,   0,    0,    0,   0};
+    stored.insert(2, QByteArray(exif, sizeof exif));
+    return stored;
+}
+
+void clickPhotograph(PhotoPage& page, QPointF photo) {
+    QWidget* box = page.fpeAll->picPic();
+    const QPointF at = page.fpeAll->model().toScreen(photo.x(), photo.y());
+    for (auto [type, buttons] :
+         {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+          std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+        QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+    }
+}
+
+// Both photo pages without a photograph, with some and with all points
+// placed, zoomed in, and with a phone photograph shown upright.
+void walkPhotoPages(frmWiz& wizard) {
+    const QDir dir(screenshotDir());
+    const QImage picture = portrait({900, 1200});
+    const QString plain = dir.filePath(QStringLiteral("portrait.jpg"));
+    const QString phone = dir.filePath(QStringLiteral("phone.jpg"));
+    picture.save(plain, "JPEG", 90);
+    QFile phoneFile(phone);
+    if (phoneFile.open(QIODevice::WriteOnly))
+        phoneFile.write(phoneJpeg(picture));
+    phoneFile.close();
+    QString chosen;
+    PhotoPage::setFileChooser([&chosen](QWidget*, const PhotoFileRequest&) { return chosen; });
+    wizard.page<FrontPhotoPage>().setExamplePictures();
+    for (PhotoPage* page : std::initializer_list<PhotoPage*>{&wizard.page<FrontPhotoPage>(),
+                                                             &wizard.page<ProfilePhotoPage>()}) {
+        const QString name =
+            QStringLiteral("photo-%1-").arg(int(page->number()), 2, 10, QLatin1Char('0'));
+        wizard.GoToPage(page->number(), Direction::Initial);
+        save(wizard, name + QStringLiteral("empty"));
+        chosen = plain;
+        page->ChooseFile();
+        const auto& set = programState().Points.ReferencePointSets[page->referenceSet()];
+        // The example's landmarks, carried over to the portrait's proportions.
+        const double sx = 900.0 / 240, sy = 1200.0 / 320;
+        for (int i = 0; i < set.size(); ++i) {
+            if (i == (set.size() + 1) / 2)
+                save(wizard, name + QStringLiteral("some"));
+            clickPhotograph(*page, {set[i].posx(0) * sx, set[i].posY(0) * sy});
+        }
+        save(wizard, name + QStringLiteral("all"));
+        page->ZoomIn();
+        page->ZoomIn();
+        save(wizard, name + QStringLiteral("zoomed"));
+        chosen = phone;
+        page->ChooseFile();
+        save(wizard, name + QStringLiteral("phone"));
+    }
+    PhotoPage::setFileChooser({});
+    QFile::remove(plain);
+    QFile::remove(phone);
+}
+
 void walkWizard(frmWiz& wizard) {
     const QString dir = screenshotDir();
     QDir().mkpath(dir);
@@ -49,6 +156,7 @@ void walkWizard(frmWiz& wizard) {
         wizard.GoToPage(page, Direction::Initial);
         save(wizard, QStringLiteral("page-%1").arg(page, 2, 10, QLatin1Char('0')));
     }
+    walkPhotoPages(wizard);
     wizard.GoToPage(Page::DoDont, Direction::Initial);
     ShowMessage(QStringLiteral("The photograph could not be read. It may be damaged or in a "
                                "format the program does not know."),
@@ -80,6 +188,40 @@ void walkWizard(frmWiz& wizard) {
     });
 }
 
+long statusKiB(const QByteArray& field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Loads the two photographs through the photo pages' Choose File, zooms both
+// to the largest zoom, prints the resident memory and quits.
+void loadTwoPhotographs(frmWiz& wizard, const QStringList& files) {
+    const long before = statusKiB("VmRSS:");
+    QString chosen;
+    PhotoPage::setFileChooser([&chosen](QWidget*, const PhotoFileRequest&) { return chosen; });
+    int index = 0;
+    for (PhotoPage* page : std::initializer_list<PhotoPage*>{&wizard.page<FrontPhotoPage>(),
+                                                             &wizard.page<ProfilePhotoPage>()}) {
+        wizard.GoToPage(page->number(), Direction::Initial);
+        chosen = files.value(index++);
+        page->ChooseFile();
+        for (int step = 1; step < 5; ++step)
+            page->ZoomIn();
+        QApplication::processEvents();
+    }
+    PhotoPage::setFileChooser({});
+    std::printf("whole program, both photographs shown at the largest zoom: resident %.1f MB "
+                "(%.1f MB before loading them, peak %.1f MB)\n",
+                statusKiB("VmRSS:") / 1024.0, before / 1024.0, statusKiB("VmHWM:") / 1024.0);
+    std::fflush(stdout);
+    QApplication::exit(0);
+}
+
 } // namespace
 
 void automationSplashShown(frmSplash& splash) {
@@ -96,6 +238,13 @@ void automationWizardLoaded() {
 }
 
 void automationWizardShown(frmWiz& wizard) {
+    const QString photos = qEnvironmentVariable("STOUPE_BENCH_PHOTOS");
+    if (!photos.isEmpty()) {
+        QTimer::singleShot(0, &wizard, [&wizard, photos] {
+            loadTwoPhotographs(wizard, photos.split(QLatin1Char(':')));
+        });
+        return;
+    }
     if (screenshotDir().isEmpty())
         return;
     QTimer::singleShot(0, &wizard, [&wizard] { walkWizard(wizard); });

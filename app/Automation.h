@@ -9,6 +9,8 @@ class frmWiz;
 // tools in tools/:
 //   STOUPE_BENCH_LOADED=1      print the wall-clock time (ns since the epoch)
 //                              when the wizard has loaded, then exit;
+//   STOUPE_BENCH_PHOTOS=a:b    load the JPEGs a and b on the two photo
+//                              pages, print the resident memory, then quit;
 //   STOUPE_SCREENSHOT_DIR=dir  photograph the splash, every page and every
 //                              small window into dir, then quit.
 // Without them these do nothing.

@@ -3,7 +3,7 @@
 # temporary folder): from the file to the photograph shown, beside djpeg's
 # full decode of the same file in the same run; the redraw per mouse move
 # while dragging a point at zoom 1 and 5; and the resident memory with two
-# such photographs shown.
+# such photographs shown, in two bare editors and in the whole program.
 #   tools/bench-editor.sh [BUILD_DIR] [REPETITIONS]    (defaults: build, 7)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,7 +12,7 @@ repetitions="${2:-7}"
 command -v djpeg >/dev/null ||
   { echo "djpeg is needed (apt-get install libjpeg-turbo-progs)" >&2; exit 1; }
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target bench_pictures bench_pictures_editor >/dev/null
+cmake --build "$build" --target bench_pictures bench_pictures_editor vellamor-stoupe stoupe_content >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build/bench/bench_pictures" --make-photo "$work"
@@ -21,6 +21,7 @@ mkdir "$work/second"
 echo "photo: $(stat -c %s "$work/photo.jpg") bytes of JPEG, 6000x4000"
 export QT_QPA_PLATFORM=offscreen
 "$build/bench/bench_pictures_editor" --two-photos-memory "$work/photo.jpg" "$work/second/photo.jpg"
+STOUPE_BENCH_PHOTOS="$work/photo.jpg:$work/second/photo.jpg" "$build/stage/vellamor-stoupe" 2>/dev/null
 STOUPE_BENCH_PHOTO_DIR="$work" "$build/bench/bench_pictures_editor" \
   --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true | tee "$work/results.txt"

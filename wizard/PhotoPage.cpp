@@ -104,7 +104,7 @@ PhotoPage::PhotoPage(Page::Number number, int index, WizardHost& host, QWidget* 
     picPhoto->setGeometry(24, 84, 240, 320);
 
     lblPointPrompt = makeLabel(this, QStringLiteral("lblPointPrompt_") + n,
-                               PhotoPrompt::LoadPhotograph, {24, 408, 262, 50});
+                               PhotoPrompt::LoadPhotograph, {24, 406, 306, 54});
     QFont font(QStringLiteral("Verdana"));
     font.setPointSize(12);
     font.setBold(true);
