@@ -7,8 +7,11 @@
 #include "app/frmSplash.h"
 #include "controls/PopButton.h"
 #include "controls/clsSomeErrors.h"
+#include "pictures/FPEditor.h"
 #include "pictures/PictureFile.h"
+#include "wizard/FrontPhotoPage.h"
 #include "wizard/OverviewPage.h"
+#include "wizard/ProfilePhotoPage.h"
 #include "wizard/WelcomePage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
@@ -90,6 +93,21 @@ TEST(WizardLoad, LoadsAndShowsTheFirstPage) {
         ASSERT_NE(pictureFile, nullptr);
         EXPECT_TRUE(pictureFile->Empty_());
     }
+    // Steps 18 and 19: both point editors started with their reference sets,
+    // the profile page's photo controls where the front page's are.
+    const auto& sets = programState().Points.ReferencePointSets;
+    const PhotoPage& front = wizard.page<FrontPhotoPage>();
+    const PhotoPage& profile = wizard.page<ProfilePhotoPage>();
+    for (const PhotoPage* page : {&front, &profile}) {
+        EXPECT_TRUE(page->fpeAll->EditMode());
+        EXPECT_EQ(page->lblPointPrompt->text(), QStringLiteral("You need to load a photograph"));
+        EXPECT_FALSE(page->becmdZoomIn->isEnabled());
+        EXPECT_FALSE(page->becmdChooseFile->toolTip().isEmpty()); // text 40109
+    }
+    EXPECT_EQ(front.fpeAll->Count(), sets[0].size());
+    EXPECT_EQ(profile.fpeAll->Count(), sets[2].size());
+    EXPECT_GT(sets[2].size(), 0);
+    EXPECT_EQ(profile.fpeAll->geometry(), front.fpeAll->geometry());
     EXPECT_TRUE(modals.uses.isEmpty());
 }
 
