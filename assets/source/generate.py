@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the wizard's SVG pictures into ../ui/.
+"""Writes the wizard's SVG pictures into ../ui/ and the program's icon into ../desktop/.
 
 The SVG files are the pictures the program compiles in; this script is how
 they were made, so that the style (palette, buttons, faces) stays one piece.
@@ -11,6 +11,7 @@ import sys
 sys.dont_write_bytecode = True
 
 from common import *  # noqa: E402,F401,F403
+import appicon  # noqa: E402
 import buttons  # noqa: E402
 import illustrations  # noqa: E402
 
@@ -114,6 +115,8 @@ def main():
         write(name, content)
     for name, content in illustrations.all_pictures(alert_background):
         write(name, content)
+    with open(os.path.join(OUT, "..", "desktop", "vellamor-stoupe.svg"), "w", encoding="utf-8") as f:
+        f.write(appicon.app_icon())
 
 
 if __name__ == "__main__":
