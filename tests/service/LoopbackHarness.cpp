@@ -83,6 +83,11 @@ ServiceProcess::~ServiceProcess() {
     StopProcess(m_process);
 }
 
+void ServiceProcess::kill() {
+    m_process.kill();
+    m_process.waitForFinished(3000);
+}
+
 QString ServiceProcess::log() {
     return ReadLog(m_process, m_output);
 }

@@ -42,6 +42,8 @@ public:
     QString server() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
     // Everything the service logged so far.
     QString log();
+    // Ends the service at once, as a crash or a pulled plug would.
+    void kill();
     // The password the service gave a new account, from its log.
     QString passwordOf(const QString& user);
 

@@ -6,6 +6,7 @@
 
 #include "tools/request/RequestOptions.h"
 #include "tools/request/ReturnedDataJson.h"
+#include "tools/request/SubmitCommand.h"
 #include "transfer/ProxySetup.h"
 #include "transfer/TcpTransferSocket.h"
 #include "transfer/clsTransfer.h"
@@ -51,6 +52,8 @@ int16_t StartRequest(clsTransfer& transfer, const RequestOptions& o, const QByte
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (IsSubmitCommand(app.arguments()))
+        return RunSubmit(app.arguments());
     const ParsedOptions parsed = ParseRequestOptions(app.arguments());
     if (!parsed.ok)
         return Fail(parsed.error + QStringLiteral(" (see --help)"));
