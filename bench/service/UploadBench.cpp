@@ -5,6 +5,8 @@
 
 #include "service/HttpFrontEnd.h"
 #include "tests/service/VariantEncoding.h"
+#include "transfer/HeadlessSubmission.h"
+#include "transfer/ServerRequests.h"
 #include "transfer/TcpTransferSocket.h"
 #include "transfer/clsTransfer.h"
 
@@ -124,6 +126,67 @@ void BM_ServiceHandlesUploadBody(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.size()));
 }
 BENCHMARK(BM_ServiceHandlesUploadBody)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From Submit to the service's "uploaded" answer through the wizard's own
+// conversation: the account check, then the upload, with every event the
+// submit page would receive.
+void BM_SubmitThroughConversation(benchmark::State& state) {
+    const QByteArray data = TestAcquisition();
+    LocalService local;
+    if (local.port <= 0) {
+        state.SkipWithError("cannot listen on 127.0.0.1");
+        return;
+    }
+    SubmitRequest request;
+    request.server = QStringLiteral("127.0.0.1:%1").arg(local.port);
+    request.user = QString::fromLatin1(kUser);
+    request.proxyControl = QStringLiteral("-");
+    request.data = data;
+    const auto submit = [&](bool newUser, const QString& alias) {
+        request.newUser = newUser;
+        request.secondBox = newUser ? request.user : QStringLiteral("benchpw");
+        request.alias = alias;
+        HeadlessSubmission run(request);
+        QEventLoop loop;
+        QObject::connect(&run, &HeadlessSubmission::Finished, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        run.Start();
+        loop.exec();
+        return run.outcome().uploaded;
+    };
+    if (!submit(true, QStringLiteral("first"))) { // the account the runs use
+        state.SkipWithError("the account was not created");
+        return;
+    }
+    int number = 0;
+    for (auto _ : state) {
+        const QString alias = QStringLiteral("s%1").arg(++number);
+        if (!submit(false, alias)) {
+            state.SkipWithError("the upload was not stored");
+            break;
+        }
+        state.PauseTiming();
+        local.ForgetHead(alias.toStdString());
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_SubmitThroughConversation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+// The encoding share: the whole upload request built in memory.
+void BM_EncodeUploadRequest(benchmark::State& state) {
+    const QByteArray data = TestAcquisition();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildUploadRequest(
+            {QStringLiteral("127.0.0.1:1"), false}, false, QString::fromLatin1(kUser),
+            QStringLiteral("benchpw"), {}, QStringLiteral("h"), data));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_EncodeUploadRequest)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
