@@ -45,3 +45,17 @@ void CloseOpenQuestion() {
 }
 
 } // namespace stoupe
+
+namespace stoupe {
+
+bool HelpMessageOpen() {
+    return !openHelpMessage().isNull();
+}
+
+void CloseHelpMessage() {
+    if (openHelpMessage())
+        openHelpMessage()->GoAway();
+    openHelpMessage() = nullptr;
+}
+
+} // namespace stoupe

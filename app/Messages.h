@@ -15,4 +15,8 @@ bool AskYesNo(const QString& text, const QString& title);
 // Closes the open question from outside; the question then returns false.
 void CloseOpenQuestion();
 
+// A help-bearing message is open; closes it from outside.
+bool HelpMessageOpen();
+void CloseHelpMessage();
+
 } // namespace stoupe

@@ -9,11 +9,16 @@
 #include "resources/ResourceBinding.h"
 #include "wizard/FrontPhotoPage.h"
 #include "wizard/ModalWindow.h"
+#include "transfer/ucUpload.h"
 #include "wizard/ProfilePhotoPage.h"
+#include "wizard/SubmitPage.h"
 #include "wizard/WelcomePage.h"
 #include "wizard/frmWiz.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -110,7 +115,30 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
 
     // Step 13.
     QCoreApplication::processEvents();
-    // (NOT YET) the remind-me tooltip goes to the upload control when it exists.
+    // The submit page's windows and the remind-me tooltip of its account form.
+    SubmitPage& submit = wizard.page<SubmitPage>();
+    submit.ucUp->setToolTipTextRemindMe(submit.lblToolHolderRemindMe->text());
+    SubmitServices& services = submit.services();
+    services.showMessage = [](const QString& text, const QString& title, bool help) {
+        ShowMessage(text, title, help);
+    };
+    services.askYesNo = [](const QString& text, const QString& title) {
+        return AskYesNo(text, title);
+    };
+    services.closeQuestion = [] { CloseOpenQuestion(); };
+    services.helpMessageOpen = [] { return HelpMessageOpen(); };
+    services.closeHelpMessage = [] { CloseHelpMessage(); };
+    services.openInBrowser = [](const QString& url) {
+        return QDesktopServices::openUrl(QUrl(url)) ? 0 : 2;
+    };
+    // (NOT YET) the acquisition image: until the acquisition subsystem installs
+    // buildUploadImage, Submit with an alias reports that the data cannot be prepared.
+    services.showSaveError = [](int result, const QString& detail) {
+        ShowMessage(QStringLiteral("Your data could not be prepared for sending (%1%2).")
+                        .arg(result)
+                        .arg(detail.isEmpty() ? QString() : QStringLiteral(", ") + detail),
+                    QStringLiteral("Submit Problem"));
+    };
 
     // Step 14.
     wizard.page<WelcomePage>().appendVersion(STOUPE_VERSION_MAJOR, STOUPE_VERSION_MINOR,

@@ -26,6 +26,10 @@ public:
     virtual PictureFile* pictureFile(int index) const = 0;
     virtual ChangeTracker& changes() = 0;
     virtual WizardHooks& hooks() = 0;
+    // The submission is busy: Back, Help and Cancel are disabled meanwhile.
+    virtual void setNavigationBusy(bool busy) = 0;
+    // A submission succeeded: the completion window opens 10 ms later.
+    virtual void StartReset() = 0;
 
 protected:
     ~WizardHost() = default;

@@ -264,6 +264,11 @@ void frmWiz::StartReset() {
     tmrReset.start(10);
 }
 
+void frmWiz::setNavigationBusy(bool busy) {
+    for (PopButton* button : {m_nav->becmdNavBack, m_nav->becmdNavHelp, m_nav->becmdNavCancel})
+        button->setButtonEnabled(!busy);
+}
+
 void frmWiz::completionTick() {
     tmrReset.stop();
     if (m_hooks.doPrev)

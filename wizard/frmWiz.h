@@ -57,7 +57,8 @@ public:
     bool AskQuit();
     void QuitSoon();
     // The upload driver's "Resetting": opens the completion window 10 ms later.
-    void StartReset();
+    void StartReset() override;
+    void setNavigationBusy(bool busy) override;
     // Closes the wizard window for good (the program then ends).
     void Unload();
     bool isUnloaded() const { return m_unloaded; }
