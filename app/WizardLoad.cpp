@@ -7,9 +7,9 @@
 #include "pictures/FPEditor.h"
 #include "pictures/ImagingComponent.h"
 #include "resources/ResourceBinding.h"
+#include "transfer/ucUpload.h"
 #include "wizard/FrontPhotoPage.h"
 #include "wizard/ModalWindow.h"
-#include "transfer/ucUpload.h"
 #include "wizard/ProfilePhotoPage.h"
 #include "wizard/SubmitPage.h"
 #include "wizard/WelcomePage.h"
@@ -17,11 +17,11 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QLabel>
-#include <QUrl>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QUrl>
 
 namespace stoupe {
 

@@ -41,15 +41,16 @@ ucAliases::ucAliases(QWidget* parent) : QWidget(parent) {
     txtDelete->setGeometry(0, 0, 325, 36);
     const int rowTop[3] = {39, 60, 80};
     auto* group = new QButtonGroup(this);
-    optDeleteAlias[0] = new QRadioButton(QStringLiteral("Index = 0, dummy for no def delete"), this);
+    optDeleteAlias[0] =
+        new QRadioButton(QStringLiteral("Index = 0, dummy for no def delete"), this);
     optDeleteAlias[0]->setObjectName(QStringLiteral("optDeleteAlias_0"));
     optDeleteAlias[0]->hide();
     optDeleteAlias[0]->setEnabled(false);
     optDeleteAlias[0]->setChecked(true);
     group->addButton(optDeleteAlias[0], 0);
     for (int n = 0; n < 3; ++n) {
-        txtAliases[n] = plainText(this, QStringLiteral("txtAliases_%1").arg(n),
-                                  {24, rowTop[n], 300, 20});
+        txtAliases[n] =
+            plainText(this, QStringLiteral("txtAliases_%1").arg(n), {24, rowTop[n], 300, 20});
         auto* option = new QRadioButton(this);
         option->setObjectName(QStringLiteral("optDeleteAlias_%1").arg(n + 1));
         option->setGeometry(1, rowTop[n] + 1, 320, 20);

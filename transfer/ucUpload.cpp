@@ -118,8 +118,8 @@ void ucUpload::edited(QLineEdit* box, bool userName) {
     if (!m_conversation)
         return;
     const int caret = box->cursorPosition();
-    const int oldLength = int(userName ? m_conversation->UserName().size()
-                                       : m_conversation->SecondBox().size());
+    const int oldLength =
+        int(userName ? m_conversation->UserName().size() : m_conversation->SecondBox().size());
     const int typed = int(box->text().size()) - oldLength;
     const FilterResult result = userName ? m_conversation->EditUserName(box->text())
                                          : m_conversation->EditSecondBox(box->text());

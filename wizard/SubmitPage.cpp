@@ -95,21 +95,20 @@ void SubmitPage::build(UploadEnvironment environment) {
     ucUp = new ucUpload(this);
     ucUp->move(40, 110);
     ucUp->bind(m_up.get());
-    img_5Submit[0] = captionLabel(this, QStringLiteral("img_5Submit_0"),
-                                  QStringLiteral("An alias (name) for your new Vellamor"),
-                                  {40, 240, 330, 18});
+    img_5Submit[0] =
+        captionLabel(this, QStringLiteral("img_5Submit_0"),
+                     QStringLiteral("An alias (name) for your new Vellamor"), {40, 240, 330, 18});
     txtNewAlias1 = textBox(this, QStringLiteral("txtNewAlias1"), {40, 260, 210, 24});
-    img_5Submit_Referrer =
-        captionLabel(this, QStringLiteral("img_5Submit_Referrer"),
-                     QStringLiteral("Referred by (their email address, optional)"),
-                     {40, 296, 330, 18});
+    img_5Submit_Referrer = captionLabel(
+        this, QStringLiteral("img_5Submit_Referrer"),
+        QStringLiteral("Referred by (their email address, optional)"), {40, 296, 330, 18});
     txtRefererEmail = textBox(this, QStringLiteral("txtRefererEmail"), {40, 316, 210, 24});
     ucAliases1 = new ucAliases(this);
     ucAliases1->move(420, 110);
     ucAliases1->bind(m_up.get());
-    becmdSubmit = makeButton(this, QStringLiteral("becmdSubmit"), QStringLiteral("submit"),
-                             QStringLiteral("Submit"), {420, 240, 130, 38},
-                             QStringLiteral("40117"));
+    becmdSubmit =
+        makeButton(this, QStringLiteral("becmdSubmit"), QStringLiteral("submit"),
+                   QStringLiteral("Submit"), {420, 240, 130, 38}, QStringLiteral("40117"));
     img_5Submit[1] =
         captionLabel(this, QStringLiteral("img_5Submit_1"),
                      QStringLiteral("Your data goes to the Vellamor service under your account."),
@@ -140,8 +139,8 @@ void SubmitPage::build(UploadEnvironment environment) {
         if (r.refused) {
             const int typed = int(txtNewAlias1->text().size() - r.text.size());
             txtNewAlias1->setText(r.text);
-            txtNewAlias1->setCursorPosition(std::clamp(caret - std::max(typed, 0), 0,
-                                                       int(r.text.size())));
+            txtNewAlias1->setCursorPosition(
+                std::clamp(caret - std::max(typed, 0), 0, int(r.text.size())));
         }
         m_up->MaskAlias(txtNewAlias1->text());
     });
@@ -152,8 +151,8 @@ void SubmitPage::build(UploadEnvironment environment) {
         if (r.refused) {
             const int typed = int(txtRefererEmail->text().size() - r.text.size());
             txtRefererEmail->setText(r.text);
-            txtRefererEmail->setCursorPosition(std::clamp(caret - std::max(typed, 0), 0,
-                                                          int(r.text.size())));
+            txtRefererEmail->setCursorPosition(
+                std::clamp(caret - std::max(typed, 0), 0, int(r.text.size())));
         }
         m_up->Referrer(txtRefererEmail->text());
     });
@@ -167,8 +166,7 @@ void SubmitPage::build(UploadEnvironment environment) {
 
     UploadConversation* up = m_up.get();
     connect(up, &UploadConversation::Enables, this, [this](bool next, bool) { onEnables(next); });
-    connect(up, &UploadConversation::Progress, this,
-            [this](float p) { ucProgress1->setPcent(p); });
+    connect(up, &UploadConversation::Progress, this, [this](float p) { ucProgress1->setPcent(p); });
     connect(up, &UploadConversation::Activity, this, &SubmitPage::onActivity);
     connect(up, &UploadConversation::Messages, this, &SubmitPage::onMessages);
     connect(up, &UploadConversation::NotSubmit, this, &SubmitPage::onNotSubmit);
@@ -273,8 +271,8 @@ void SubmitPage::submitClicked() {
 void SubmitPage::StartUpload() {
     onActivity(UploadActivity::Preparing, QString());
     becmdSubmit->setButtonEnabled(false);
-    const UploadImage image = m_services.buildUploadImage ? m_services.buildUploadImage()
-                                                          : UploadImage{1, QString(), {}};
+    const UploadImage image =
+        m_services.buildUploadImage ? m_services.buildUploadImage() : UploadImage{1, QString(), {}};
     if (image.bytes.size() < 2 || image.result != 0) {
         if (m_services.showSaveError)
             m_services.showSaveError(image.result, image.detail);

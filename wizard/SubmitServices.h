@@ -12,8 +12,8 @@
 namespace stoupe {
 
 struct UploadImage {
-    int result = 0;  // 0, or the save error code the page reports
-    QString detail;  // what the save error names
+    int result = 0;   // 0, or the save error code the page reports
+    QString detail;   // what the save error names
     QByteArray bytes; // the acquisition file image
 };
 
@@ -29,7 +29,7 @@ struct SubmitServices {
     std::function<UploadImage()> buildUploadImage;
     // Reports a failed image build as the save flow words it.
     std::function<void(int result, const QString& detail)> showSaveError;
-    std::function<QString()> emailAddress;              // the personal details' address
+    std::function<QString()> emailAddress;               // the personal details' address
     std::function<void(const QString&)> setEmailAddress; // the account's user name goes back
     // The server and time-out of a submission (default: the program's settings).
     std::function<QString()> server;

@@ -117,8 +117,8 @@ SubmitMessageText MessageText(int32_t em) {
                 crlf + QStringLiteral("For possible reasons, please see Help."),
             true);
     case 17:
-        return problem(QStringLiteral("Timed out waiting for a response from the server.") +
-                           crlf + QStringLiteral("For possible reasons, please see Help."),
+        return problem(QStringLiteral("Timed out waiting for a response from the server.") + crlf +
+                           QStringLiteral("For possible reasons, please see Help."),
                        true);
     case 18:
         return problem(QStringLiteral("User details are no longer valid"));

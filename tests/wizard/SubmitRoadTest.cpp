@@ -1,0 +1,276 @@
+// The road of a submission through the wizard's submit page against a real
+// vellamor-service on a free loopback port, and what its database holds.
+
+#include "ModalScript.h"
+
+#include "controls/PopButton.h"
+#include "controls/ucProgress.h"
+#include "service/AccountStore.h"
+#include "service/LoopbackHarness.h"
+#include "service/VariantEncoding.h"
+#include "transfer/UploadCodes.h"
+#include "transfer/UploadConversation.h"
+#include "transfer/ucAliases.h"
+#include "transfer/ucUpload.h"
+#include "wizard/NavigationBar.h"
+#include "wizard/SubmitPage.h"
+#include "wizard/WarrantyPage.h"
+#include "wizard/frmWiz.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace stoupe {
+namespace {
+
+using namespace stoupe::service::loopback;
+using testing::ModalScript;
+using Messages = std::vector<QString>;
+
+QByteArray AcquisitionBytes(size_t size, char fill) {
+    const std::string bytes = service::fixtures::Acquisition(size, fill);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+class SubmitRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(service->started()) << service->log().toStdString();
+        wizard = std::make_unique<frmWiz>();
+        wizard->hideDebugControls();
+        wizard->setUpPages();
+        wizard->GoToPage(0, Direction::Initial);
+        wizard->show();
+        SubmitServices& s = page().services();
+        s.showMessage = [this](const QString& text, const QString& title, bool) {
+            messages.push_back(title + ": " + text.section("\r\n", 0, 0));
+            if (onMessage)
+                onMessage(text);
+        };
+        s.askYesNo = [this](const QString&, const QString&) { return answerYes; };
+        s.buildUploadImage = [this] { return UploadImage{0, {}, image}; };
+        s.emailAddress = [] { return QStringLiteral("ann@example.com"); };
+        s.server = [this] { return serverName.isEmpty() ? service->server() : serverName; };
+        s.timeoutSeconds = [this] { return timeoutSeconds; };
+        s.proxyControl = QStringLiteral("-");
+        wizard->GoToPage(Page::Submit, Direction::Forward);
+    }
+
+    SubmitPage& page() { return wizard->page<SubmitPage>(); }
+    // Typed as one edit (QTest types only plain ASCII keys).
+    void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->setText(text);
+        emit box->textEdited(text);
+    }
+    void fill(bool existing, const QString& secondBox, const QString& alias) {
+        ucUpload& form = *page().ucUp;
+        if (form.becmdExisting->Down() != existing) {
+            form.becmdExisting->setDown(existing);
+            emit form.becmdExisting->Click();
+        }
+        type(form.txtPassword, secondBox);
+        type(page().txtNewAlias1, alias);
+    }
+    // Submit, through the warranty page the first time.
+    void submit() {
+        ASSERT_TRUE(page().becmdSubmit->Enabled()) << page().lblWhyNotSubmit->text().toStdString();
+        emit page().becmdSubmit->Click();
+        if (wizard->controller().CurrentPage() == Page::Warranty)
+            emit wizard->page<WarrantyPage>().becmdWarAccept->Click();
+    }
+    bool waitIdle(int ms = 20000) {
+        return WaitFor(
+            [&] {
+                return !page().busy() && page().upload().transport() &&
+                       page().upload().transport()->Action() == 0 && !messages.empty();
+            },
+            ms);
+    }
+    QStringList storedAliases() {
+        auto store = service::AccountStore::Open(database.toStdString());
+        const auto account = store->FindAccount("ann@example.com");
+        QStringList list;
+        if (account)
+            for (const auto& a : store->Aliases(account->id))
+                list << QString::fromStdString(a);
+        return list;
+    }
+    QByteArray storedData(const QString& alias) {
+        auto store = service::AccountStore::Open(database.toStdString());
+        const auto account = store->FindAccount("ann@example.com");
+        const auto data =
+            account ? store->HeadData(account->id, alias.toStdString()) : std::nullopt;
+        return data ? QByteArray::fromStdString(*data) : QByteArray();
+    }
+    // After a success the completion window follows; closed, it leaves the
+    // user on page 4, from where he comes back for the next submission.
+    void startAgain() {
+        EXPECT_TRUE(WaitFor(
+            [&] { return wizard->controller().CurrentPage() == Page::PersonalDetails; }, 3000));
+        messages.clear();
+        wizard->GoToPage(Page::Submit, Direction::Forward);
+    }
+    // A first head so that the account exists; returns its password.
+    QString createAccount() {
+        image = AcquisitionBytes(4000, 'f');
+        fill(false, "ann@example.com", "First");
+        submit();
+        EXPECT_TRUE(waitIdle());
+        startAgain();
+        return service->passwordOf("ann@example.com");
+    }
+
+    ModalScript modal; // answers the completion window as a close: back to page 4
+    QTemporaryDir dir;
+    QString database = dir.filePath("accounts.sqlite");
+    std::unique_ptr<ServiceProcess> service =
+        std::make_unique<ServiceProcess>(QStringList{"--database", database, "--max-heads", "2"});
+    std::unique_ptr<frmWiz> wizard;
+    Messages messages;
+    std::function<void(const QString&)> onMessage;
+    QByteArray image = AcquisitionBytes(30000, 'a');
+    QString serverName;
+    int timeoutSeconds = 30;
+    bool answerYes = false;
+};
+
+} // namespace
+
+TEST_F(SubmitRoad, NewAccountThenCompletion) {
+    fill(false, "ann@example.com", "First");
+    EXPECT_TRUE(page().becmdSubmit->Enabled());
+    submit();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(messages, Messages{"Data Transfer Successful: Your account has been created and "
+                                 "your password will be emailed to you."});
+    EXPECT_TRUE(WaitFor([&] { return !modal.uses.filter("completed").isEmpty(); }, 3000))
+        << modal.uses.join(",").toStdString();
+    EXPECT_EQ(storedAliases(), QStringList{"First"});
+    EXPECT_TRUE(storedData("First") == image) << "stored byte for byte";
+}
+
+TEST_F(SubmitRoad, ExistingAccountWrongPasswordAliasTakenFullDeleteUpload) {
+    const QString password = createAccount();
+    ASSERT_FALSE(password.isEmpty());
+
+    fill(true, password + "x", "Second");
+    submit();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(messages, Messages{"Submit Problem: Cannot find this email / password"});
+    EXPECT_TRUE(page().ucUp->txtPassword->isEnabled()) << "the form is editable again";
+
+    messages.clear();
+    fill(true, password, "first");
+    submit();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(messages, Messages{"Submit Problem: Mask name is not valid"});
+    EXPECT_TRUE(WaitFor([&] { return !page().lblWhyNotSubmit->text().isEmpty(); }, 2500));
+    EXPECT_EQ(page().lblWhyNotSubmit->text(), "You already have a mask with this alias");
+
+    messages.clear();
+    wizard->GoToPage(Page::Submit, Direction::Forward);
+    image = AcquisitionBytes(5000, 's');
+    fill(true, password, "Second");
+    submit();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(messages,
+              Messages{"Data Transfer Successful: You should receive your Vellamor shortly."});
+    EXPECT_EQ(storedAliases(), (QStringList{"First", "Second"}));
+
+    // Full: the list offers the heads, the chosen one is deleted, then the upload.
+    startAgain();
+    image = AcquisitionBytes(6000, 't');
+    fill(true, password, "Third");
+    submit();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(messages, Messages{"Submit Problem: You have reached your Vellamor limit, you must "
+                                 "delete a Vellamor first"});
+    ASSERT_TRUE(page().ucAliases1->optDeleteAlias[1]->isVisible());
+    EXPECT_FALSE(page().becmdSubmit->Enabled());
+    page().ucAliases1->optDeleteAlias[1]->click(); // "First"
+    EXPECT_TRUE(page().becmdSubmit->Enabled());
+    messages.clear();
+    submit();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(messages,
+              Messages{"Data Transfer Successful: You should receive your Vellamor shortly."});
+    EXPECT_EQ(storedAliases(), (QStringList{"Second", "Third"}));
+    EXPECT_TRUE(storedData("Third") == image);
+}
+
+TEST_F(SubmitRoad, CancelThroughTheProgressBarMidUpload) {
+    const QString password = createAccount();
+    image = AcquisitionBytes(size_t{36} << 20, 'c');
+    fill(true, password, "Big");
+    answerYes = true;
+    bool asked = false;
+    QObject::connect(&page().upload(), &UploadConversation::Amounts, [&](qint64 sent, qint64) {
+        if (!asked && sent > 0) {
+            asked = true;
+            EXPECT_EQ(page().lblWhyNotSubmit->text(), "Click the progress bar to cancel");
+            EXPECT_TRUE(page().ucProgress1->isVisible());
+            emit page().ucProgress1->Click();
+        }
+    });
+    submit();
+    ASSERT_TRUE(WaitFor([&] { return asked && !page().busy(); }, 20000));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(page().ucProgress1->isVisible());
+    EXPECT_TRUE(page().becmdSubmit->Enabled()) << "the user may submit again";
+    EXPECT_TRUE(wizard->navigation().becmdNavBack->Enabled());
+    QTest::qWait(300); // the service had its chance to store a half upload
+    EXPECT_EQ(storedAliases(), QStringList{"First"});
+}
+
+TEST_F(SubmitRoad, ServiceStoppedMidUpload) {
+    const QString password = createAccount();
+    image = AcquisitionBytes(size_t{36} << 20, 'k');
+    fill(true, password, "Big");
+    bool killed = false;
+    QObject::connect(&page().upload(), &UploadConversation::Amounts, [&](qint64 sent, qint64) {
+        if (!killed && sent > 0) {
+            killed = true;
+            service->kill();
+        }
+    });
+    submit();
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("Submit Problem: The connection to the server was lost"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(page().becmdSubmit->Enabled());
+    EXPECT_EQ(page().txtNewAlias1->text(), "Big");
+    EXPECT_EQ(storedAliases(), QStringList{"First"});
+}
+
+TEST_F(SubmitRoad, SilentServerTimesOut) {
+    ScriptedServer silent({}, false);
+    serverName = silent.server();
+    timeoutSeconds = 1;
+    fill(true, "secret1", "Head");
+    QElapsedTimer clock;
+    clock.start();
+    submit();
+    ASSERT_TRUE(waitIdle(5000));
+    EXPECT_LE(clock.elapsed(), 2000);
+    EXPECT_EQ(messages,
+              Messages{"Submit Problem: Timed out waiting for a response from the server."});
+    EXPECT_TRUE(page().becmdSubmit->Enabled());
+}
+
+TEST_F(SubmitRoad, UserNameOutsideTheCodePageIsRefusedBeforeAnythingIsSent) {
+    type(page().ucUp->txtUserName, QString::fromUtf8("\u0105nn@example.com"));
+    fill(true, "secret1", "Head");
+    EXPECT_FALSE(page().becmdSubmit->Enabled());
+    EXPECT_TRUE(WaitFor([&] { return !page().lblWhyNotSubmit->text().isEmpty(); }, 2500));
+    EXPECT_TRUE(page().lblWhyNotSubmit->text().contains("cannot accept"));
+}
+
+} // namespace stoupe
