@@ -42,8 +42,8 @@ QLabel* caption(QWidget* parent, const QString& name, const QRect& geometry) {
 ucUpload::ucUpload(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ucUp"));
     resize(kDesignSize);
-    imgEmail = caption(this, QStringLiteral("imgEmail"), {0, 0, 200, 18});
-    imgEmail->setText(QStringLiteral("Your email address (user name)"));
+    imgEmail = caption(this, QStringLiteral("imgEmail"), {0, 0, 330, 18});
+    imgEmail->setText(QStringLiteral("Your email address"));
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtUserName->setGeometry(0, 20, 210, 24);

@@ -109,10 +109,8 @@ void SubmitPage::build(UploadEnvironment environment) {
     becmdSubmit =
         makeButton(this, QStringLiteral("becmdSubmit"), QStringLiteral("submit"),
                    QStringLiteral("Submit"), {420, 240, 130, 38}, QStringLiteral("40117"));
-    img_5Submit[1] =
-        captionLabel(this, QStringLiteral("img_5Submit_1"),
-                     QStringLiteral("Your data goes to the Vellamor service under your account."),
-                     {420, 282, 340, 18});
+    img_5Submit[1] = captionLabel(this, QStringLiteral("img_5Submit_1"),
+                                  QStringLiteral("Sent under your account"), {420, 284, 330, 20});
     ucProgress1 = new ucProgress(this);
     ucProgress1->setObjectName(QStringLiteral("ucProgress1"));
     ucProgress1->setGeometry(420, 310, 330, 30);

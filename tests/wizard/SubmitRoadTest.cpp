@@ -14,9 +14,13 @@
 #include "transfer/ucUpload.h"
 #include "wizard/NavigationBar.h"
 #include "wizard/SubmitPage.h"
+#include "wizard/SubmitTexts.h"
 #include "wizard/WarrantyPage.h"
+#include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -271,6 +275,82 @@ TEST_F(SubmitRoad, UserNameOutsideTheCodePageIsRefusedBeforeAnythingIsSent) {
     EXPECT_FALSE(page().becmdSubmit->Enabled());
     EXPECT_TRUE(WaitFor([&] { return !page().lblWhyNotSubmit->text().isEmpty(); }, 2500));
     EXPECT_TRUE(page().lblWhyNotSubmit->text().contains("cannot accept"));
+}
+
+} // namespace stoupe
+
+namespace stoupe {
+
+// With STOUPE_SCREENSHOT_DIR set, photographs the submit page in each state
+// and the windows it opens (tools/submit-screenshots.sh runs it under Xvfb).
+TEST_F(SubmitRoad, Screens) {
+    const QString dir = qEnvironmentVariable("STOUPE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "STOUPE_SCREENSHOT_DIR is not set";
+    QDir().mkpath(dir);
+    const auto save = [&](QWidget& widget, const QString& name) {
+        QApplication::processEvents();
+        widget.grab().save(QDir(dir).filePath(name + ".png"));
+    };
+    QString state;
+    // Messages are shown through the real alert window here.
+    page().services().showMessage = [&](const QString& text, const QString& title, bool help) {
+        messages.push_back(title);
+        frmAlert alert(wizard.get());
+        alert.dressMessage(title, text, help);
+        alert.exec();
+    };
+    modal.answer = [&](ModalWindow& window) {
+        save(window, "window-" + state + "-" + window.use());
+    };
+    wizard->GoToPage(Page::Submit, Direction::Forward);
+    save(*wizard, "submit-new-user");
+    for (const int ens : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+        page().lblWhyNotSubmit->setText(ProblemText(ens));
+        save(*wizard, QStringLiteral("submit-problem-%1").arg(ens, 2, 10, QLatin1Char('0')));
+    }
+    state = "created";
+    const QString password = createAccount();
+    state = "existing";
+    fill(true, "", "");
+    save(*wizard, "submit-existing-user");
+
+    // Busy with the bar, a second into a large upload.
+    image = AcquisitionBytes(size_t{36} << 20, 'b');
+    fill(true, password, "Second");
+    bool shot = false;
+    const auto connection = QObject::connect(&page().upload(), &UploadConversation::Amounts,
+                                             [&](qint64 sent, qint64 total) {
+                                                 if (!shot && sent > total / 3) {
+                                                     shot = true;
+                                                     save(*wizard, "submit-busy");
+                                                 }
+                                             });
+    state = "second";
+    submit();
+    ASSERT_TRUE(waitIdle());
+    QObject::disconnect(connection);
+    startAgain();
+
+    // Full: the list as a choice.
+    state = "full";
+    fill(true, password, "Third");
+    submit();
+    ASSERT_TRUE(waitIdle());
+    save(*wizard, "submit-full-account");
+    page().ucAliases1->optDeleteAlias[2]->click();
+    save(*wizard, "submit-full-chosen");
+    // The service gone: the time-out message, with Help.
+    messages.clear();
+    wizard->GoToPage(Page::Submit, Direction::Forward);
+    service->kill();
+    timeoutSeconds = 1;
+    state = "timeout";
+    fill(true, password, "Fourth");
+    image = AcquisitionBytes(3000, 'x');
+    submit();
+    ASSERT_TRUE(waitIdle());
+    save(*wizard, "submit-after-failure");
 }
 
 } // namespace stoupe
