@@ -18,7 +18,7 @@ trap 'kill "$service_pid" 2>/dev/null || true' EXIT
 echo "vellamor-service is listening on 127.0.0.1:$port (log: $log)."
 echo "Try it: build/stage/stoupe-request check --server 127.0.0.1:$port --user you@example.com --password x --new"
 
-# The server the wizard submits to.
+# The server the wizard submits to, for this run only (nothing is stored).
 export VELLAMOR_SERVER="127.0.0.1:$port"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display found: running the wizard under Xvfb (invisible). Set DISPLAY to see it."
