@@ -269,6 +269,30 @@ TEST_F(SubmitRoad, SilentServerTimesOut) {
     EXPECT_TRUE(page().becmdSubmit->Enabled());
 }
 
+TEST_F(SubmitRoad, ProblemShowsAfterASecondsPauseAndAKeystrokeClearsIt) {
+    fill(false, "ann@example.com", "");
+    type(page().txtNewAlias1, "Ab");
+    EXPECT_TRUE(page().becmdSubmit->Enabled());
+    // Typing "Ab c" refuses the space; a second box that differs is a problem.
+    type(page().txtNewAlias1, "Ab c");
+    EXPECT_EQ(page().txtNewAlias1->text(), "Ab");
+    QElapsedTimer clock;
+    clock.start();
+    type(page().ucUp->txtPassword, "bob@example.com");
+    EXPECT_TRUE(page().problemTimerActive());
+    EXPECT_TRUE(page().lblWhyNotSubmit->text().isEmpty());
+    QTest::qWait(500);
+    type(page().ucUp->txtPassword, "bob@example.co"); // raised again: the second starts anew
+    EXPECT_TRUE(page().lblWhyNotSubmit->text().isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return !page().lblWhyNotSubmit->text().isEmpty(); }, 2000));
+    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_EQ(page().lblWhyNotSubmit->text(),
+              "The confirmation user name entry does not match the main user name entry");
+    type(page().txtNewAlias1, "Abc");
+    EXPECT_TRUE(page().lblWhyNotSubmit->text().isEmpty()) << "a keystroke clears it at once";
+    EXPECT_FALSE(page().becmdSubmit->Enabled());
+}
+
 TEST_F(SubmitRoad, UserNameOutsideTheCodePageIsRefusedBeforeAnythingIsSent) {
     type(page().ucUp->txtUserName, QString::fromUtf8("\u0105nn@example.com"));
     fill(true, "secret1", "Head");
