@@ -184,6 +184,26 @@ void SubmitPage::build(UploadEnvironment environment) {
     hooks.startUpload = [this] { StartUpload(); };
     hooks.isNewUser = [this] { return m_up->NewUser(); };
 
+    // Where Tab goes past the page's first and last fields; a target is taken
+    // only when enabled.
+    const auto usable = [](QWidget* w) { return w->isEnabled() && w->isVisible() ? w : nullptr; };
+    const auto firstOf = [](std::initializer_list<QWidget*> candidates) -> QWidget* {
+        for (QWidget* w : candidates)
+            if (w)
+                return w;
+        return nullptr;
+    };
+    txtDummyForTabs_Submit1->setResolver([this, usable, firstOf] {
+        QWidget* aliases = m_up->aliases().CanDelete() ? usable(ucAliases1) : nullptr;
+        return firstOf({aliases, m_up->FormEnabled() ? ucUp : nullptr, usable(txtNewAlias1),
+                        usable(txtRefererEmail)});
+    });
+    txtDummyForTabs_Submit2->setResolver([this, usable, firstOf] {
+        return firstOf(
+            {m_up->FormEnabled() ? ucUp : nullptr, usable(txtRefererEmail), usable(txtNewAlias1)});
+    });
+    for (FocusSentinel* sentinel : txtDummyForTabs_Submit3)
+        sentinel->setResolver([this, usable] { return usable(txtNewAlias1); });
     ucProgress1->hide();
     ucProgress1->setEnabled(false);
     lblWhyNotSubmit->clear();
