@@ -207,6 +207,7 @@ void SubmitPage::build(UploadEnvironment environment) {
     ucProgress1->hide();
     ucProgress1->setEnabled(false);
     lblWhyNotSubmit->clear();
+    becmdSubmit->setButtonEnabled(false); // until the conversation's Enables
     updateReferrerBox();
 }
 
