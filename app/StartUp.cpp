@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <exception>
@@ -42,17 +43,23 @@ void reportLoadFailure(const QString& description) {
 // Waits until the splash has been up for the hold time or has closed itself.
 // The hold is measured on a monotonic clock, so midnight or a clock change
 // cannot stretch or cut it.
+// A coarse timer may fire a few per cent early, so the deadline is precise and
+// the wait goes on until the clock itself says the hold is over.
 void holdSplash(frmSplash& splash, const QElapsedTimer& shownFor) {
-    const qint64 remaining = SplashHoldMs - shownFor.elapsed();
-    if (remaining <= 0 || splash.Killed)
-        return;
-    QEventLoop wait;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-    QObject::connect(&splash, &frmSplash::killed, &wait, &QEventLoop::quit);
-    deadline.start(static_cast<int>(remaining));
-    wait.exec();
+    QPointer<frmSplash> watched(&splash);
+    for (;;) {
+        const qint64 remaining = SplashHoldMs - shownFor.elapsed();
+        if (remaining <= 0 || !watched || watched->Killed)
+            return;
+        QEventLoop wait;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+        QObject::connect(watched.data(), &frmSplash::killed, &wait, &QEventLoop::quit);
+        deadline.start(static_cast<int>(remaining));
+        wait.exec();
+    }
 }
 
 } // namespace
