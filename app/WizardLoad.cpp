@@ -10,6 +10,8 @@
 #include "transfer/ucUpload.h"
 #include "wizard/FrontPhotoPage.h"
 #include "wizard/ModalWindow.h"
+#include "wizard/PersonalDetailsPage.h"
+#include "wizard/PhysicalDetailsPage.h"
 #include "wizard/ProfilePhotoPage.h"
 #include "wizard/SubmitPage.h"
 #include "wizard/WelcomePage.h"
@@ -83,7 +85,9 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
                         QStringLiteral("Program Error"), false);
     });
 
-    // Step 9 (NOT YET): imperial units arrive with the physical details page.
+    // Step 9: measures in inches; the lists do not exist yet.
+    PhysicalDetailsPage& physical = wizard.page<PhysicalDetailsPage>();
+    physical.DefaultImperial(true);
 
     // Step 10: fatal when a library is missing or cannot be bound.
     ProgramState& state = programState();
@@ -109,9 +113,10 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
     }
 
     // Step 12: no hair and no spectacles, the heads-page skip, both grids at
-    // their start. (NOT YET) the default measures arrive with the physical
-    // details page.
+    // their start; the pages show the gender's pictures and default measures.
     wizard.DefaultChoices();
+    wizard.genderChanged(wizard.page<PersonalDetailsPage>().Gender(false));
+    physical.DefaultMeasures(state.ImperialUnits);
 
     // Step 13.
     QCoreApplication::processEvents();

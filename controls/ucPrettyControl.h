@@ -41,6 +41,8 @@ public:
     void SetIndexData(qint32 Value, bool bExact = false) { m_model.SetIndexData(Value, bExact); }
 
     const PrettyListModel& model() const { return m_model; }
+    // The list's rules act on the model; the control shows what they choose.
+    PrettyListModel& model() { return m_model; }
     // The constituent controls, for the page and for tests.
     QLineEdit* textBox() const { return m_text; }
     QComboBox* comboBox() const { return m_combo; }

@@ -4,16 +4,15 @@
 
 #include <array>
 
-class QLabel;
-
 namespace stoupe {
 
+class ChoiceSlot;
 class ChooseColour;
 class PopButton;
+class TwinChoiceGrid;
 
 // Page 11: the hair styles in a scrolling grid (one set per gender), the
-// no-hair choice and the hair colour. Choosing arrives with the page's own
-// behaviour.
+// no-hair choice and the hair colour.
 class HairPage : public WizardPage {
     Q_OBJECT
 public:
@@ -21,25 +20,37 @@ public:
     // The hair colours of the design, used when the resources give none.
     static constexpr const char* DesignColours =
         "2,207191141,124102084,071051035,010009008,130059048,210220219";
+    static constexpr qint32 NoHair = 100;
 
     HairPage(WizardHost& host, QWidget* parent);
 
+    void enter(Direction direction) override;
+
     // No hair chosen, the colours hidden, the grid back at its start.
     void DefaultChoices();
-    // Grid scrolling: 0 up, 1 down, -1 refresh the buttons.
+    // Grid scrolling: 0 up, 1 down, -1 refresh the buttons, -2 chosen into view.
     void ScrollWigs(qint16 code);
+    void showGender(int gender);
+
+    qint32 uidHair() const;
+    void setUidHair(qint32 value);
+    quint32 crHairRGB() const;
+    void setCrHairRGB(quint32 colour);
+    qint16 hairIndex() const;
 
     QWidget* picWigsView;
     QWidget* picWigsContainer;
     std::array<PopButton*, 2> becmdWigScroll;
-    std::array<QLabel*, 12> imgHair;
-    std::array<QLabel*, 12> imgHairF;
-    QLabel* imgHairNone;
-    QLabel* imgHairFNone;
+    std::array<ChoiceSlot*, 12> imgHair;
+    std::array<ChoiceSlot*, 12> imgHairF;
+    ChoiceSlot* imgHairNone;
+    ChoiceSlot* imgHairFNone;
     ChooseColour* ccHair;
 
-    qint16 nHairIndex = -1;
-    qint32 lHairID = 100;
+private:
+    void showColours(bool show);
+
+    TwinChoiceGrid* m_grid;
 };
 
 } // namespace stoupe

@@ -5,7 +5,10 @@
 #include "controls/ucPrettyControl.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace stoupe {
 
@@ -66,12 +69,55 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
     return box;
 }
 
-ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
-                                   const QRect& geometry) {
-    QLabel* label = makeLabel(parent, QStringLiteral("lblCaption_") + name, caption,
-                              {geometry.x() - 160, geometry.y(), 150, geometry.height()});
+namespace {
+
+class SelectAllOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    }
+};
+
+} // namespace
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->installEventFilter(new SelectAllOnFocus(box));
+    return box;
+}
+
+QLabel* makeCaption(QWidget* parent, const QString& name, const QString& caption,
+                    const QRect& geometry, int captionWidth) {
+    QLabel* label = makeLabel(
+        parent, QStringLiteral("lblCaption_") + name, caption,
+        {geometry.x() - captionWidth - 10, geometry.y(), captionWidth, geometry.height()});
     label->setStyleSheet(textColourStyle(TextColour::Body));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* makeHint(QWidget* parent, const QString& name) {
+    QLabel* hint = makeLabel(parent, name, {}, {});
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(false);
+    QFont small = hint->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    small.setItalic(true);
+    hint->setFont(small);
+    hint->setStyleSheet(textColourStyle(TextColour::Heading));
+    hint->hide();
+    return hint;
+}
+
+ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
+                                   const QRect& geometry) {
+    makeCaption(parent, name, caption, geometry);
     auto* list = new ucPrettyControl(parent);
     list->setObjectName(name);
     list->setGeometry(geometry);

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace stoupe {
@@ -28,6 +29,13 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
                   const QRect& geometry);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry);
+// A text box whose whole text is selected when it receives the focus.
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& geometry);
+// A caption to the left of a field at geometry, right-aligned, captionWidth wide.
+QLabel* makeCaption(QWidget* parent, const QString& name, const QString& caption,
+                    const QRect& geometry, int captionWidth = 150);
+// The quiet line under a field that says what it still needs.
+QLabel* makeHint(QWidget* parent, const QString& name);
 // A drop-down list with its caption to its left.
 ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
                                    const QRect& geometry);

@@ -4,6 +4,7 @@
 #include "controls/PopButton.h"
 #include "wizard/ChoiceSlots.h"
 #include "wizard/Looks.h"
+#include "wizard/TwinChoiceGrid.h"
 
 #include <QLabel>
 
@@ -31,8 +32,6 @@ SpectaclesPage::SpectaclesPage(WizardHost& host, QWidget* parent)
         makeScrollButton(picSpecsView, QStringLiteral("becmdSpecScroll_0"), true, {660 - 36, 0});
     becmdSpecScroll[1] = makeScrollButton(picSpecsView, QStringLiteral("becmdSpecScroll_1"), false,
                                           {660 - 36, 284 - 36});
-    for (int i = 0; i < 2; ++i)
-        connect(becmdSpecScroll[i], &PopButton::Click, this, [this, i] { ScrollSpecs(qint16(i)); });
 
     imgSpecsNone = makeSlot(this, QStringLiteral("imgSpecsNone"), {40, 378, 100, 123});
     imgSpecsFNone = makeSlot(this, QStringLiteral("imgSpecsFNone"), {40, 378, 100, 123});
@@ -43,24 +42,65 @@ SpectaclesPage::SpectaclesPage(WizardHost& host, QWidget* parent)
     img_4SpecsColour = makeLabel(this, QStringLiteral("img_4SpecsColour"),
                                  QStringLiteral("Frame colour"), {400, 428, 120, 24});
     img_4SpecsColour->setStyleSheet(textColourStyle(TextColour::Body));
+    ccSpectacles->setAccessibleName(QStringLiteral("Frame colour"));
+
+    m_grid = new TwinChoiceGrid({picSpecsView, picSpecsContainer, becmdSpecScroll,
+                                 QList<ChoiceSlot*>(imgSpectacles.begin(), imgSpectacles.end()),
+                                 QList<ChoiceSlot*>(imgSpectaclesF.begin(), imgSpectaclesF.end()),
+                                 imgSpecsNone, imgSpecsFNone, 6, NoSpectacles, true,
+                                 QStringLiteral("Spectacles"), QStringLiteral("No spectacles"),
+                                 [this](bool show) { showColours(show); }},
+                                this);
+}
+
+void SpectaclesPage::enter(Direction) {
+    m_grid->resetView();
 }
 
 void SpectaclesPage::DefaultChoices() {
-    for (auto* set : {&imgSpectacles, &imgSpectaclesF})
-        for (QLabel* slot : *set)
-            setBordered(slot, false);
-    nSpectaclesIndex = -1;
-    lSpectaclesID = 9100;
-    setBordered(imgSpecsNone, true);
-    setBordered(imgSpecsFNone, true);
-    ccSpectacles->hide();
-    img_4SpecsColour->hide();
+    m_grid->updateSlots();
+    m_grid->clickNone();
     picSpecsContainer->move(0, 0);
     ScrollSpecs(-1);
 }
 
 void SpectaclesPage::ScrollSpecs(qint16 code) {
-    scrollGrid(picSpecsView, picSpecsContainer, becmdSpecScroll, code);
+    m_grid->scroll(code);
+}
+
+void SpectaclesPage::showGender(int gender) {
+    m_grid->showGender(gender);
+}
+
+qint32 SpectaclesPage::uidSpectacles() const {
+    return m_grid->uid();
+}
+
+void SpectaclesPage::setUidSpectacles(qint32 value) {
+    m_grid->setUid(value);
+}
+
+quint32 SpectaclesPage::crSpectaclesRGB() const {
+    return ccSpectacles->crRGB();
+}
+
+void SpectaclesPage::setCrSpectaclesRGB(quint32 colour) {
+    ccSpectacles->setCrRGB(colour);
+}
+
+qint16 SpectaclesPage::spectaclesIndex() const {
+    return m_grid->index();
+}
+
+// The frame colour's caption goes with the chooser; with fewer than three
+// swatches there is nothing to choose, so both stay hidden.
+void SpectaclesPage::showColours(bool show) {
+    const bool wanted = show && ccSpectacles->MaxColours() >= 2;
+    if (ccSpectacles->isVisibleTo(this) != wanted ||
+        img_4SpecsColour->isVisibleTo(this) != wanted) {
+        ccSpectacles->setVisible(wanted);
+        img_4SpecsColour->setVisible(wanted);
+    }
 }
 
 void SpectaclesPage::fitColours() {

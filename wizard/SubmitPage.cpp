@@ -26,13 +26,6 @@ namespace stoupe {
 
 namespace {
 
-QLineEdit* textBox(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
 QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text,
                      const QRect& geometry) {
     QLabel* label = makeLabel(parent, name, text, geometry);
@@ -40,18 +33,6 @@ QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text,
     label->setStyleSheet(QStringLiteral("color: rgb(132, 0, 90); font-weight: bold;"));
     return label;
 }
-
-// A box's whole text is selected when it receives the focus.
-class SelectAllOnFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        return false;
-    }
-};
 
 } // namespace
 
@@ -98,11 +79,11 @@ void SubmitPage::build(UploadEnvironment environment) {
     img_5Submit[0] =
         captionLabel(this, QStringLiteral("img_5Submit_0"),
                      QStringLiteral("An alias (name) for your new Vellamor"), {40, 240, 330, 18});
-    txtNewAlias1 = textBox(this, QStringLiteral("txtNewAlias1"), {40, 260, 210, 24});
+    txtNewAlias1 = makeTextBox(this, QStringLiteral("txtNewAlias1"), {40, 260, 210, 24});
     img_5Submit_Referrer = captionLabel(
         this, QStringLiteral("img_5Submit_Referrer"),
         QStringLiteral("Referred by (their email address, optional)"), {40, 296, 330, 18});
-    txtRefererEmail = textBox(this, QStringLiteral("txtRefererEmail"), {40, 316, 210, 24});
+    txtRefererEmail = makeTextBox(this, QStringLiteral("txtRefererEmail"), {40, 316, 210, 24});
     ucAliases1 = new ucAliases(this);
     ucAliases1->move(420, 110);
     ucAliases1->bind(m_up.get());
@@ -125,10 +106,6 @@ void SubmitPage::build(UploadEnvironment environment) {
                               QStringLiteral("Save As"), {40, 400, 120, 34});
     tmrNotSubmit.setInterval(1000);
     tmrNotSubmit.setSingleShot(true);
-
-    auto* selectAll = new SelectAllOnFocus(this);
-    txtNewAlias1->installEventFilter(selectAll);
-    txtRefererEmail->installEventFilter(selectAll);
 
     connect(txtNewAlias1, &QLineEdit::textEdited, this, [this] {
         lblWhyNotSubmit->clear();

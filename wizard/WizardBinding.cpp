@@ -3,6 +3,7 @@
 #include "controls/ChooseColour.h"
 #include "controls/PopButton.h"
 #include "controls/ucPrettyControl.h"
+#include "wizard/ChoiceSlots.h"
 #include "wizard/HairPage.h"
 #include "wizard/HeadsPage.h"
 #include "wizard/PersonalDetailsPage.h"
@@ -15,7 +16,10 @@ namespace stoupe {
 namespace {
 
 template <class Images> QList<QLabel*> asList(const Images& images) {
-    return QList<QLabel*>(images.begin(), images.end());
+    QList<QLabel*> list;
+    for (QLabel* image : images)
+        list << image;
+    return list;
 }
 
 } // namespace
@@ -39,6 +43,7 @@ bool WizardBinding::isPictureButton(const QWidget* control) const {
 
 void WizardBinding::LoadSimpleStuff(const QString& monthNames) {
     m_wizard.page<PersonalDetailsPage>().LoadSimpleStuff(monthNames);
+    m_wizard.page<PhysicalDetailsPage>().LoadSimpleStuff();
 }
 
 static ucPrettyControl* listOf(frmWiz& wizard, BindingTarget::ChoiceList list) {

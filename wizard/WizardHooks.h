@@ -13,6 +13,7 @@ struct WizardHooks {
     std::function<void()> startUpload;       // back on the submit page, accepted
     std::function<bool()> isNewUser;         // the mailing-list choice applies
     std::function<void()> saveAs;            // the wizard's Save As
+    std::function<void()> loadZAV;           // the wizard's Load
 };
 
 } // namespace stoupe

@@ -35,6 +35,8 @@ public:
     virtual void focusHome() {}
     // Debug controls, hidden and disabled at load.
     virtual QList<QCheckBox*> debugControls() const { return {}; }
+    // The user pressed Next while the page's gate kept it closed.
+    virtual void nextRefused() {}
     // The window is unloading: stop the page's timers.
     virtual void unloading() {}
 

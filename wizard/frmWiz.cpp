@@ -9,6 +9,8 @@
 #include "wizard/Looks.h"
 #include "wizard/NavigationBar.h"
 #include "wizard/OverviewPage.h"
+#include "wizard/PersonalDetailsPage.h"
+#include "wizard/PhysicalDetailsPage.h"
 #include "wizard/SpectaclesPage.h"
 #include "wizard/WizardBinding.h"
 #include "wizard/frmAlert.h"
@@ -33,6 +35,8 @@ frmWiz::frmWiz(QWidget* parent, const PageMaker& makePage) : QWidget(parent) {
 
     for (int i = 0; i < Page::Count; ++i)
         m_pages[i] = makePage(Page::Number(i), *this, this);
+    if (auto* personal = qobject_cast<PersonalDetailsPage*>(m_pages[Page::PersonalDetails]))
+        connect(personal, &PersonalDetailsPage::genderChanged, this, &frmWiz::genderChanged);
 
     lblToolHolderRestart =
         makeLabel(this, QStringLiteral("lblToolHolderRestart"), {}, {0, 0, 10, 10});
@@ -40,6 +44,8 @@ frmWiz::frmWiz(QWidget* parent, const PageMaker& makePage) : QWidget(parent) {
     lblToolHolderRestart->hide();
 
     m_nav = std::make_unique<NavigationBar>(this, [this](int action) { Navigate(action); });
+    // A press on Next while the gate keeps it closed lets the page say why.
+    m_nav->becmdNavNext->installEventFilter(this);
     m_binding = std::make_unique<WizardBinding>(*this);
 
     tmrQuitFix.setSingleShot(true);
@@ -69,6 +75,7 @@ BindingTarget& frmWiz::bindingTarget() {
 }
 
 void frmWiz::DefaultChoices() {
+    page<HeadsPage>().updateSlots();
     m_controller.setSkipHeadsPage(!page<HeadsPage>().hasHeads());
     page<HairPage>().DefaultChoices();
     page<SpectaclesPage>().DefaultChoices();
@@ -124,6 +131,17 @@ void frmWiz::setErrorHandler(clsSomeErrors* handler) {
 
 void frmWiz::ShowHelp() {
     stoupe::ShowHelp();
+}
+
+// The gender of the personal details page decides which measure the physical
+// details page asks for, which hair and spectacles pictures are shown, and
+// the default measures until the physical details page has been seen.
+void frmWiz::genderChanged(qint16 gender) {
+    auto& physical = page<PhysicalDetailsPage>();
+    physical.showGender(gender);
+    page<HairPage>().showGender(gender);
+    page<SpectaclesPage>().showGender(gender);
+    physical.DefaultMeasures(programState().ImperialUnits);
 }
 
 // ---------------------------------------------------------------- page flow
@@ -292,6 +310,13 @@ void frmWiz::completionTick() {
 }
 
 // ---------------------------------------------------------------- dragging
+
+bool frmWiz::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_nav->becmdNavNext && event->type() == QEvent::MouseButtonPress &&
+        !m_nav->becmdNavNext->isEnabled() && m_nav->becmdNavNext->isVisible())
+        m_pages[m_controller.CurrentPage()]->nextRefused();
+    return QWidget::eventFilter(watched, event);
+}
 
 void frmWiz::mousePressEvent(QMouseEvent* event) {
     if (!m_drag.press(this, event))

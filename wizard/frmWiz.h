@@ -91,12 +91,14 @@ public:
     void raiseNavigation();
     QList<PopButton*> pictureButtons() const;
     void setErrorHandler(clsSomeErrors* handler);
+    void genderChanged(qint16 gender);
 
 signals:
     void unloaded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -91,7 +91,7 @@ TEST(ResourceBinding, TestLibrariesFillTheWizard) {
     EXPECT_EQ(wizard.page<WelcomePage>().becmdNavNext->toolTip(), QStringLiteral("Next tip"));
     EXPECT_EQ(wizard.page<WelcomePage>().becmdCheckUpdate->toolTip(), QStringLiteral("Update tip"));
     EXPECT_TRUE(wizard.navigation().becmdNavHelp->toolTip().isEmpty());
-    EXPECT_EQ(wizard.page<PersonalDetailsPage>().strMonthNames.left(8), QStringLiteral("Jan,Feb,"));
+    EXPECT_EQ(wizard.page<PersonalDetailsPage>().pcmbDOBMonth->List(1), QStringLiteral("Feb"));
     EXPECT_EQ(wizard.page(Page::Overview).picture().size(), QSize(8, 8));
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(hasPicture(wizard.page<FrontPhotoPage>().imgMale[i]));
@@ -140,7 +140,7 @@ TEST(ResourceBinding, TestLibrariesFillTheWizard) {
     EXPECT_TRUE(hasPicture(wizard.page<SpectaclesPage>().imgSpecsFNone));
 
     // No hair and no spectacles chosen; grids at their start.
-    EXPECT_EQ(wizard.page<HairPage>().nHairIndex, -1);
+    EXPECT_EQ(wizard.page<HairPage>().hairIndex(), -1);
     EXPECT_TRUE(isBordered(wizard.page<HairPage>().imgHairNone));
     EXPECT_TRUE(isBordered(wizard.page<SpectaclesPage>().imgSpecsFNone));
     EXPECT_TRUE(wizard.page<HairPage>().ccHair->isHidden());
@@ -252,7 +252,7 @@ TEST(ResourceBinding, ShippedLibrariesLoad) {
     EXPECT_GT(wizard.page<HairPage>().ccHair->MaxColours(), 1);
     for (const auto& points : programState().Points.ReferencePointSets)
         EXPECT_FALSE(points.isEmpty());
-    EXPECT_FALSE(wizard.page<PersonalDetailsPage>().strMonthNames.isEmpty());
+    EXPECT_NE(wizard.page<PersonalDetailsPage>().pcmbDOBMonth->List(0), QStringLiteral("1"));
     EXPECT_FALSE(wizard.navigation().becmdNavNext->toolTip().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "controls/ChooseColour.h"
 #include "controls/PopButton.h"
+#include "controls/ucPrettyControl.h"
 #include "pictures/FPEditor.h"
 #include "wizard/DoDontPage.h"
 #include "wizard/HairPage.h"
@@ -10,6 +11,7 @@
 #include "wizard/OverviewPage.h"
 #include "wizard/PersonalDetailsPage.h"
 #include "wizard/PhotoPage.h"
+#include "wizard/PhysicalDetailsPage.h"
 #include "wizard/SubmitPage.h"
 #include "wizard/WarrantyPage.h"
 #include "wizard/WelcomePage.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,11 +70,41 @@ protected:
         click(wizard->page<WelcomePage>().becmdNavNext);
         pages.push_back(current());
         while (current() != Page::Submit && pages.size() < 20) {
+            fillIfDetailsPage();
             givePhotographIfPhotoPage();
             click(next());
             pages.push_back(current());
         }
         return pages;
+    }
+
+    // The details pages let Next through once every field is given; without
+    // resources the lists get one item each here.
+    void fillIfDetailsPage() {
+        if (current() == Page::PersonalDetails) {
+            auto& personal = wizard->page<PersonalDetailsPage>();
+            if (personal.isComplete())
+                return;
+            personal.LoadSimpleStuff({});
+            for (ucPrettyControl* list : {personal.pcmbGender, personal.pcmbCountry})
+                list->AddItemAndData(QStringLiteral("One"), 1);
+            for (ucPrettyControl* list :
+                 {personal.pcmbDOBDay, personal.pcmbDOBMonth, personal.pcmbDOBYear,
+                  personal.pcmbGender, personal.pcmbCountry})
+                list->setListIndex(0);
+            for (QLineEdit* box :
+                 {personal.txtFirstName, personal.txtLastName, personal.txtNickName})
+                box->setText(QStringLiteral("Ann"));
+            personal.txtEmailName->setText(QStringLiteral("ann@example.ie"));
+        } else if (current() == Page::PhysicalDetails) {
+            auto& physical = wizard->page<PhysicalDetailsPage>();
+            if (physical.isComplete())
+                return;
+            physical.pcmbBuild->AddItemAndData(QStringLiteral("*Average"), 41000);
+            physical.LoadSimpleStuff();
+            physical.bKeepMeasures = false;
+            physical.DefaultMeasures(true);
+        }
     }
 
     // A photo page lets Next through once its editor shows a photograph with
