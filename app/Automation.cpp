@@ -5,7 +5,14 @@
 #include "app/ProgramState.h"
 #include "app/frmSplash.h"
 #include "pictures/FPEditor.h"
+#include "controls/PopButton.h"
+#include "controls/ucPrettyControl.h"
+#include "wizard/ChoiceSlots.h"
 #include "wizard/FrontPhotoPage.h"
+#include "wizard/HairPage.h"
+#include "wizard/PersonalDetailsPage.h"
+#include "wizard/PhysicalDetailsPage.h"
+#include "wizard/SpectaclesPage.h"
 #include "wizard/ModalWindow.h"
 #include "wizard/ProfilePhotoPage.h"
 #include "wizard/frmAlert.h"
@@ -16,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -144,6 +152,46 @@ void walkPhotoPages(frmWiz& wizard) {
     QFile::remove(phone);
 }
 
+// The details and choice pages filled in, for a man in inches and for a
+// woman in centimetres, and page 4 with the hint of a field left empty.
+void walkDetailsPages(frmWiz& wizard) {
+    auto& personal = wizard.page<PersonalDetailsPage>();
+    auto& physical = wizard.page<PhysicalDetailsPage>();
+    wizard.GoToPage(Page::PersonalDetails, Direction::Initial);
+    personal.txtFirstName->setText(QStringLiteral("Ann"));
+    personal.txtLastName->setText(QStringLiteral("Lee"));
+    personal.nextRefused();
+    save(wizard, QStringLiteral("details-04-hint"));
+    personal.txtNickName->setText(QStringLiteral("Annie"));
+    personal.txtEmailName->setText(QStringLiteral("ann.lee@example.ie"));
+    for (ucPrettyControl* list : {personal.pcmbDOBDay, personal.pcmbDOBMonth, personal.pcmbDOBYear,
+                                  personal.pcmbCountry, personal.pcmbUseFor, personal.pcmbShopFor})
+        list->setListIndex(std::min(list->ListCount() - 1, 4));
+    for (int gender : {1, 2}) {
+        const QString who = gender == 1 ? QStringLiteral("male") : QStringLiteral("female");
+        personal.pcmbGender->setListIndex(personal.pcmbGender->ListCount() == 3 ? gender
+                                                                                : gender - 1);
+        wizard.GoToPage(Page::PersonalDetails, Direction::Initial);
+        save(wizard, QStringLiteral("details-04-") + who);
+        wizard.GoToPage(Page::PhysicalDetails, Direction::Initial);
+        if (physical.becmdUnits->Down() != (gender == 1))
+            physical.becmdUnits->setDown(gender == 1);
+        save(wizard, QStringLiteral("details-05-") + who +
+                         (gender == 1 ? QStringLiteral("-inches") : QStringLiteral("-cm")));
+        wizard.GoToPage(Page::Hair, Direction::Initial);
+        wizard.page<HairPage>().setUidHair(
+            wizard.page<HairPage>().imgHair[4]->property("Tag").toString().toInt());
+        wizard.page<HairPage>().ScrollWigs(-2);
+        save(wizard, QStringLiteral("details-11-") + who);
+        wizard.GoToPage(Page::Spectacles, Direction::Initial);
+        wizard.page<SpectaclesPage>().setUidSpectacles(
+            wizard.page<SpectaclesPage>().imgSpectacles[1]->property("Tag").toString().toInt());
+        save(wizard, QStringLiteral("details-12-") + who);
+    }
+    wizard.GoToPage(Page::Heads, Direction::Initial);
+    save(wizard, QStringLiteral("details-10"));
+}
+
 void walkWizard(frmWiz& wizard) {
     const QString dir = screenshotDir();
     QDir().mkpath(dir);
@@ -157,6 +205,7 @@ void walkWizard(frmWiz& wizard) {
         save(wizard, QStringLiteral("page-%1").arg(page, 2, 10, QLatin1Char('0')));
     }
     walkPhotoPages(wizard);
+    walkDetailsPages(wizard);
     wizard.GoToPage(Page::DoDont, Direction::Initial);
     ShowMessage(QStringLiteral("The photograph could not be read. It may be damaged or in a "
                                "format the program does not know."),

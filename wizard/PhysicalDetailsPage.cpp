@@ -99,6 +99,7 @@ PhysicalDetailsPage::PhysicalDetailsPage(WizardHost& host, QWidget* parent)
                             QStringLiteral("Inches"), {Column, FirstRow + 5 * RowStep, 120, 34},
                             QStringLiteral("40108"));
     becmdUnits->setSticky(true);
+    makeCaption(this, becmdUnits->objectName(), QStringLiteral("Units"), becmdUnits->geometry());
     connect(becmdUnits, &PopButton::Click, this, &PhysicalDetailsPage::unitsClicked);
 
     imgFeet = unitLabel(this, QStringLiteral("imgFeet"), QStringLiteral("ft"));
