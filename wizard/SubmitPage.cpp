@@ -4,6 +4,7 @@
 #include "controls/ProgressText.h"
 #include "controls/ucProgress.h"
 #include "transfer/ServerName.h"
+#include "transfer/TextBoxFilter.h"
 #include "transfer/URLEncode.h"
 #include "transfer/UploadCodes.h"
 #include "transfer/UploadConversation.h"
@@ -107,28 +108,14 @@ void SubmitPage::build(UploadEnvironment environment) {
     tmrNotSubmit.setInterval(1000);
     tmrNotSubmit.setSingleShot(true);
 
-    connect(txtNewAlias1, &QLineEdit::textEdited, this, [this] {
+    // The alias and the referrer keep to their rules however they change
+    // (typed, pasted, or applied from a loaded file).
+    connect(FilterAliasBox(txtNewAlias1), &TextBoxFilter::changed, this, [this] {
         lblWhyNotSubmit->clear();
-        const int caret = txtNewAlias1->cursorPosition();
-        const FilterResult r = FilterAlias(txtNewAlias1->text(), m_lastAlias);
-        if (r.refused) {
-            const int typed = int(txtNewAlias1->text().size() - r.text.size());
-            txtNewAlias1->setText(r.text);
-            txtNewAlias1->setCursorPosition(
-                std::clamp(caret - std::max(typed, 0), 0, int(r.text.size())));
-        }
         m_up->MaskAlias(txtNewAlias1->text());
     });
-    connect(txtRefererEmail, &QLineEdit::textEdited, this, [this] {
+    connect(FilterTextBox(txtRefererEmail, false), &TextBoxFilter::changed, this, [this] {
         lblWhyNotSubmit->clear();
-        const int caret = txtRefererEmail->cursorPosition();
-        const FilterResult r = FilterText(txtRefererEmail->text(), m_lastReferrer, false);
-        if (r.refused) {
-            const int typed = int(txtRefererEmail->text().size() - r.text.size());
-            txtRefererEmail->setText(r.text);
-            txtRefererEmail->setCursorPosition(
-                std::clamp(caret - std::max(typed, 0), 0, int(r.text.size())));
-        }
         m_up->Referrer(txtRefererEmail->text());
     });
     connect(becmdSubmit, &PopButton::Click, this, &SubmitPage::submitClicked);

@@ -86,8 +86,6 @@ private:
     std::unique_ptr<UploadConversation> m_up;
     SubmitServices m_services;
     bool m_startUploadWhenShown = false;
-    QString m_lastAlias;
-    QString m_lastReferrer;
     int32_t m_lastActivity = 0;
     int32_t m_waitingProblem = 0;
     bool m_busy = false;
