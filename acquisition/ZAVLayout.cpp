@@ -55,7 +55,7 @@ constexpr ZAVField Fields[] = {
     {"RightPoints", 1124, ZAVPointSetLayout::Size, &R::RightPoints},
     {"nBlocks", 1248, 2, &R::nBlocks},
     {"", 1250, 2, {}},
-    {"Blocks", 1252, ZAVRecord::MaxBlocks * ZAVBlockLayout::EntrySize, &R::Blocks},
+    {"Blocks", 1252, ZAVRecord::MaxBlocks* ZAVBlockLayout::EntrySize, &R::Blocks},
     {"lSignature2", 1348, 4, &R::lSignature2},
 };
 

@@ -73,7 +73,9 @@ QString SaveErrorText(int32_t code, int32_t detail) {
         break;
     }
     if (detail != 0)
-        text += QStringLiteral("\n (%1%2)").arg(detail >= 0 ? QStringLiteral(" ") : QString()).arg(detail);
+        text += QStringLiteral("\n (%1%2)")
+                    .arg(detail >= 0 ? QStringLiteral(" ") : QString())
+                    .arg(detail);
     return text;
 }
 

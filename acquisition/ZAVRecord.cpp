@@ -11,9 +11,7 @@ namespace stoupe {
 
 namespace {
 
-template <class... Ts> struct Visitor : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Visitor : Ts... { using Ts::operator()...; };
 
 void putPointSet(char* at, const ZAVPointSet& set) {
     namespace L = ZAVPointSetLayout;
@@ -90,15 +88,16 @@ QByteArray encodeRecord(const ZAVRecord& record) {
     QByteArray bytes(ZAVRecord::Size, '\0');
     for (const ZAVField& field : ZAVFields()) {
         char* at = bytes.data() + field.offset;
-        std::visit(Visitor{
-                       [](std::monostate) {},
-                       [&](qint16 ZAVRecord::*m) { qToLittleEndian<qint16>(record.*m, at); },
-                       [&](qint32 ZAVRecord::*m) { qToLittleEndian<qint32>(record.*m, at); },
-                       [&](QString ZAVRecord::*m) { writeTextField(at, field.width / 2, record.*m); },
-                       [&](ZAVPointSet ZAVRecord::*m) { putPointSet(at, record.*m); },
-                       [&](ZAVBlockTable ZAVRecord::*m) { putBlocks(at, record.*m); },
-                   },
-                   field.member);
+        std::visit(
+            Visitor{
+                [](std::monostate) {},
+                [&](qint16 ZAVRecord::*m) { qToLittleEndian<qint16>(record.*m, at); },
+                [&](qint32 ZAVRecord::*m) { qToLittleEndian<qint32>(record.*m, at); },
+                [&](QString ZAVRecord::*m) { writeTextField(at, field.width / 2, record.*m); },
+                [&](ZAVPointSet ZAVRecord::*m) { putPointSet(at, record.*m); },
+                [&](ZAVBlockTable ZAVRecord::*m) { putBlocks(at, record.*m); },
+            },
+            field.member);
     }
     return bytes;
 }
@@ -106,19 +105,21 @@ QByteArray encodeRecord(const ZAVRecord& record) {
 ZAVRecord decodeRecord(QByteArrayView bytes) {
     char header[ZAVRecord::Size] = {};
     if (!bytes.isEmpty())
-        std::memcpy(header, bytes.data(), size_t(std::min<qsizetype>(bytes.size(), ZAVRecord::Size)));
+        std::memcpy(header, bytes.data(),
+                    size_t(std::min<qsizetype>(bytes.size(), ZAVRecord::Size)));
     ZAVRecord record;
     for (const ZAVField& field : ZAVFields()) {
         const char* at = header + field.offset;
-        std::visit(Visitor{
-                       [](std::monostate) {},
-                       [&](qint16 ZAVRecord::*m) { record.*m = qFromLittleEndian<qint16>(at); },
-                       [&](qint32 ZAVRecord::*m) { record.*m = qFromLittleEndian<qint32>(at); },
-                       [&](QString ZAVRecord::*m) { record.*m = readTextField(at, field.width / 2); },
-                       [&](ZAVPointSet ZAVRecord::*m) { record.*m = getPointSet(at); },
-                       [&](ZAVBlockTable ZAVRecord::*m) { record.*m = getBlocks(at); },
-                   },
-                   field.member);
+        std::visit(
+            Visitor{
+                [](std::monostate) {},
+                [&](qint16 ZAVRecord::*m) { record.*m = qFromLittleEndian<qint16>(at); },
+                [&](qint32 ZAVRecord::*m) { record.*m = qFromLittleEndian<qint32>(at); },
+                [&](QString ZAVRecord::*m) { record.*m = readTextField(at, field.width / 2); },
+                [&](ZAVPointSet ZAVRecord::*m) { record.*m = getPointSet(at); },
+                [&](ZAVBlockTable ZAVRecord::*m) { record.*m = getBlocks(at); },
+            },
+            field.member);
     }
     return record;
 }

@@ -23,14 +23,16 @@ constexpr int32_t FrontPointsWithoutPicture = 12;
 constexpr int32_t LeftPointsWithoutPicture = 13;
 constexpr int32_t RightPointsWithoutPicture = 14;
 // Writing and building the upload image.
-constexpr int32_t NotCreated = 15;         // the new file cannot be created
-constexpr int32_t NotWritten = 16;         // writing the new file failed (disk full?)
-constexpr int32_t PointDataNotFound = 17;  // an editor point is missing; in upload mode also an unplaced one
-constexpr int32_t PhotographNotAdded = 18; // a photograph's JPEG could not be added (see the detail)
-constexpr int32_t NotReopened = 19;        // kept for the wizard's own flows; the core does not produce it
-constexpr int32_t NotReplaced = 20;        // the finished file could not take the target's place
-constexpr int32_t NotReread = 21;          // kept for the wizard's own flows; the core does not produce it
-constexpr int32_t OutOfMemory = 22;        // no memory for the file's bytes
+constexpr int32_t NotCreated = 15; // the new file cannot be created
+constexpr int32_t NotWritten = 16; // writing the new file failed (disk full?)
+// An editor misses a point object; in upload mode also: a point is not placed.
+constexpr int32_t PointDataNotFound = 17;
+// A photograph's JPEG could not be added; the detail number says why.
+constexpr int32_t PhotographNotAdded = 18;
+constexpr int32_t NotReopened = 19; // kept for the wizard's own flows; the core does not produce it
+constexpr int32_t NotReplaced = 20; // the finished file could not take the target's place
+constexpr int32_t NotReread = 21;   // kept for the wizard's own flows; the core does not produce it
+constexpr int32_t OutOfMemory = 22; // no memory for the file's bytes
 } // namespace ZAVResult
 
 // What the writer does with the points of the editors.

@@ -55,9 +55,9 @@ void writeAgain(const ZAVContents& contents) {
     acquisition.record = contents.record;
     acquisition.front = {contents.front.get(), editorPoints(contents.record.FrontPoints)};
     acquisition.RightProfile = contents.RightProfile;
-    acquisition.profile = {contents.profile.get(),
-                           editorPoints(contents.RightProfile ? contents.record.RightPoints
-                                                              : contents.leftPoints())};
+    acquisition.profile = {
+        contents.profile.get(),
+        editorPoints(contents.RightProfile ? contents.record.RightPoints : contents.leftPoints())};
     QByteArray image;
     int32_t detail = 0;
     if (BuildZAVImage(acquisition, ZAVWriteMode::Save, true, image, detail) != ZAVResult::Ok)

@@ -34,21 +34,28 @@ TEST(ZAVPoints, ScaleAndStoredCoordinates) {
         qint16 scale;
         std::vector<std::pair<qint16, qint16>> stored;
     } cases[] = {
-        {"largest x 250", editor({placed(1, 100.4f, 20), placed(2, 250, 3)}), 128,
+        {"largest x 250",
+         editor({placed(1, 100.4f, 20), placed(2, 250, 3)}),
+         128,
          {{12851, 2560}, {32000, 384}}},
         {"largest y decides", editor({placed(1, 10, 640)}), 50, {{500, 32000}}},
         {"all at 0,0", editor({placed(1, 0, 0), placed(2, 0, 0)}), 1, {{0, 0}, {0, 0}}},
-        {"halves round to even", editor({placed(1, 0.5f, 1.5f), placed(2, 32000, 2.5f)}), 1,
+        {"halves round to even",
+         editor({placed(1, 0.5f, 1.5f), placed(2, 32000, 2.5f)}),
+         1,
          {{0, 2}, {32000, 2}}},
-        {"beyond 32000: scale 1, clamped", editor({placed(1, 40000, 70000)}), 1,
-         {{32767, 32767}}},
+        {"beyond 32000: scale 1, clamped", editor({placed(1, 40000, 70000)}), 1, {{32767, 32767}}},
         // Largest coordinate below 21: the scale maps its rounded value to
         // at most 32000, but a fraction above it would pass 32767.
-        {"largest 10.4 clamps, never wraps", editor({placed(1, 10.4f, 0), placed(2, 1, 10)}),
-         3200, {{32767, 0}, {3200, 32000}}},
+        {"largest 10.4 clamps, never wraps",
+         editor({placed(1, 10.4f, 0), placed(2, 1, 10)}),
+         3200,
+         {{32767, 0}, {3200, 32000}}},
         {"negative stays negative", editor({placed(1, -20, 100)}), 320, {{-6400, 32000}}},
         {"unplaced first point starts the maxima at 0",
-         editor({unplaced(1), placed(2, -5, -5)}), 1, {{-5, -5}}},
+         editor({unplaced(1), placed(2, -5, -5)}),
+         1,
+         {{-5, -5}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

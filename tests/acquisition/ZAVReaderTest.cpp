@@ -1,7 +1,7 @@
 // Reading whole files: a round trip through the program's own photograph
 // holders, and every way a file is refused.
-#include "ZAVTestSupport.h"
 #include "acquisition/ZAVReader.h"
+#include "ZAVTestSupport.h"
 #include "acquisition/ZAVSave.h"
 #include "pictures/PictureFixtures.h"
 #include "wizard/PictureFilePhotograph.h"
@@ -39,7 +39,8 @@ protected:
         acquisition.profile = {&profileHolder, {placed(23300, 5, 6), unplaced(23301)}};
         acquisition.RightProfile = rightProfile;
         int32_t detail = 0;
-        EXPECT_EQ(WriteZAVFile(path("saved.zav"), acquisition, true, ZAVWriteMode::Save, detail), 0);
+        EXPECT_EQ(WriteZAVFile(path("saved.zav"), acquisition, true, ZAVWriteMode::Save, detail),
+                  0);
         return readFile(path("saved.zav"));
     }
 
@@ -123,8 +124,8 @@ TEST_F(ZAVReader, RefusesEveryDamageWithItsCode) {
         {"length", field("nLength", 1351), 7, 0x80040203},
         {"version 2", field("nVersion", 2), 7, 0x80040204},
         {"minor version 0", field("nMinorVersion", 0), 7, 0x80040205},
-        {"a photograph byte changed", [&](QByteArray& f) { f[frontAt + 40] = char(f[frontAt + 40] ^ 1); },
-         8, 0},
+        {"a photograph byte changed",
+         [&](QByteArray& f) { f[frontAt + 40] = char(f[frontAt + 40] ^ 1); }, 8, 0},
         {"a name unit changed", [](QByteArray& f) { f[441] = char(f[441] ^ 0x10); }, 8, 0},
         {"nBlocks 9", field("nBlocks", 9), 9, 0},
         {"nBlocks -1", field("nBlocks", -1), 9, 0},
@@ -133,19 +134,23 @@ TEST_F(ZAVReader, RefusesEveryDamageWithItsCode) {
         {"block beyond the end", at(block0 + 4, qint32(valid.size()) - 10), 10, 0},
         {"negative offset", at(block0 + 4, -1), 10, 0},
         {"huge length", at(block0 + 8, 0x7FFFFFFF), 10, 0},
-        {"offset and length overflow", [&](QByteArray& f) {
+        {"offset and length overflow",
+         [&](QByteArray& f) {
              at(block0 + 4, 0x7FFFFFF0)(f);
              at(block0 + 8, 0x7FFFFFF0)(f);
-         }, 10, 0},
+         },
+         10, 0},
         {"block that is not a JPEG", at(block0 + 4, 0), 11, 0},
         {"empty block", at(block0 + 8, 0), 11, 0},
         {"front points, front block of another type", at(block0, 7000), 12, 0},
         {"right points, no profile block", at(block0 + 12, 7000), 14, 0},
-        {"a type 7000 block is skipped", [&](QByteArray& f) {
+        {"a type 7000 block is skipped",
+         [&](QByteArray& f) {
              at(block0 + 24, 7000)(f);
              at(block0 + 32, 0x7FFFFFFF)(f);
              field("nBlocks", 3)(f);
-         }, 0, 0},
+         },
+         0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,9 +159,9 @@ TEST_F(ZAVReader, RefusesEveryDamageWithItsCode) {
         writeFile(path("damaged.zav"), file);
         for (const bool fromDisk : {true, false}) {
             SCOPED_TRACE(fromDisk ? "file" : "bytes");
-            const ZAVReadResult read = fromDisk
-                                           ? ReadZAVFile(path("damaged.zav"), PictureFilePhotographs())
-                                           : ReadZAVBytes(file, PictureFilePhotographs());
+            const ZAVReadResult read =
+                fromDisk ? ReadZAVFile(path("damaged.zav"), PictureFilePhotographs())
+                         : ReadZAVBytes(file, PictureFilePhotographs());
             EXPECT_EQ(read.code, c.code);
             EXPECT_EQ(read.headerError ? read.headerError->number : 0u, c.error);
             if (c.code != 0) {

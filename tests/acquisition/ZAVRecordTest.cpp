@@ -23,19 +23,19 @@ const struct {
     int offset;
     int width;
 } ExpectedFields[] = {
-    {"nLength", 0, 2},        {"lSignature", 4, 4},     {"nVersion", 8, 2},
-    {"nMinorVersion", 10, 2}, {"lChecksum", 12, 4},     {"lReserved", 16, 4},
-    {"nAppMajor", 20, 2},     {"nAppMinor", 22, 2},     {"nAppRevision", 24, 2},
-    {"crHeadRGB", 400, 4},    {"crHairRGB", 404, 4},    {"crSpectaclesRGB", 408, 4},
-    {"szFirstName", 440, 42}, {"szLastName", 482, 42},  {"szNickName", 524, 42},
-    {"nDOBDay", 566, 2},      {"nDOBMonth", 568, 2},    {"nDOBYear", 570, 2},
-    {"nGender", 572, 2},      {"szEmailName", 574, 202}, {"lCountry", 776, 4},
-    {"lUseFor", 780, 4},      {"lShopFor", 784, 4},     {"bMailList", 788, 2},
-    {"lBuild", 792, 4},       {"lUnits", 796, 4},       {"nHeight", 802, 2},
-    {"nWaist", 804, 2},       {"nChest", 806, 2},       {"nHipOrLeg", 808, 2},
-    {"szMaskAlias", 820, 42}, {"uidHead", 864, 4},      {"uidHair", 868, 4},
-    {"uidSpectacles", 872, 4}, {"FrontPoints", 876, 124}, {"LeftPoints", 1000, 124},
-    {"RightPoints", 1124, 124}, {"nBlocks", 1248, 2},   {"Blocks", 1252, 96},
+    {"nLength", 0, 2},          {"lSignature", 4, 4},      {"nVersion", 8, 2},
+    {"nMinorVersion", 10, 2},   {"lChecksum", 12, 4},      {"lReserved", 16, 4},
+    {"nAppMajor", 20, 2},       {"nAppMinor", 22, 2},      {"nAppRevision", 24, 2},
+    {"crHeadRGB", 400, 4},      {"crHairRGB", 404, 4},     {"crSpectaclesRGB", 408, 4},
+    {"szFirstName", 440, 42},   {"szLastName", 482, 42},   {"szNickName", 524, 42},
+    {"nDOBDay", 566, 2},        {"nDOBMonth", 568, 2},     {"nDOBYear", 570, 2},
+    {"nGender", 572, 2},        {"szEmailName", 574, 202}, {"lCountry", 776, 4},
+    {"lUseFor", 780, 4},        {"lShopFor", 784, 4},      {"bMailList", 788, 2},
+    {"lBuild", 792, 4},         {"lUnits", 796, 4},        {"nHeight", 802, 2},
+    {"nWaist", 804, 2},         {"nChest", 806, 2},        {"nHipOrLeg", 808, 2},
+    {"szMaskAlias", 820, 42},   {"uidHead", 864, 4},       {"uidHair", 868, 4},
+    {"uidSpectacles", 872, 4},  {"FrontPoints", 876, 124}, {"LeftPoints", 1000, 124},
+    {"RightPoints", 1124, 124}, {"nBlocks", 1248, 2},      {"Blocks", 1252, 96},
     {"lSignature2", 1348, 4},
 };
 
@@ -47,11 +47,11 @@ ZAVRecord everyFieldSet() {
     for (const ZAVField& field : ZAVFields()) {
         ++n;
         if (auto m = std::get_if<qint16 ZAVRecord::*>(&field.member))
-            record.**m = qint16(-n * 3);
+            record.** m = qint16(-n * 3);
         else if (auto m = std::get_if<qint32 ZAVRecord::*>(&field.member))
-            record.**m = -n * 100003;
+            record.** m = -n * 100003;
         else if (auto m = std::get_if<QString ZAVRecord::*>(&field.member))
-            record.**m = QStringLiteral("f%1é").arg(n);
+            record.** m = QStringLiteral("f%1é").arg(n);
     }
     for (ZAVPointSet* set : {&record.FrontPoints, &record.LeftPoints, &record.RightPoints}) {
         set->nScale = qint16(++n);
@@ -106,9 +106,9 @@ TEST(ZAVRecordLayout, EncodesEveryFieldAtItsBytesAndOnlyThere) {
     EXPECT_EQ(le16(bytes, 574 + 2), record.szEmailName[1].unicode());
     EXPECT_EQ(le16(bytes, 820), record.szMaskAlias[0].unicode());
     // Point sets: nScale, nCount, then entries of uidID, nX, nY, nTag, padding.
-    for (const auto& [offset, set] : {std::pair{876, &record.FrontPoints},
-                                      std::pair{1000, &record.LeftPoints},
-                                      std::pair{1124, &record.RightPoints}}) {
+    for (const auto& [offset, set] :
+         {std::pair{876, &record.FrontPoints}, std::pair{1000, &record.LeftPoints},
+          std::pair{1124, &record.RightPoints}}) {
         SCOPED_TRACE(offset);
         EXPECT_EQ(le16(bytes, offset), set->nScale);
         EXPECT_EQ(le16(bytes, offset + 2), set->nCount);

@@ -1,6 +1,6 @@
 // Saving over a previous file: it is replaced only by a complete new file.
-#include "ZAVTestSupport.h"
 #include "acquisition/ZAVSave.h"
+#include "ZAVTestSupport.h"
 
 #include <QDir>
 #include <QFile>

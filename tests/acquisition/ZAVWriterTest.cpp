@@ -1,9 +1,9 @@
 // Building a whole file in the three modes: blocks, padding, point sets,
 // stamping, failures.
+#include "acquisition/ZAVWriter.h"
 #include "ZAVTestSupport.h"
 #include "acquisition/ZAVMessages.h"
 #include "acquisition/ZAVSave.h"
-#include "acquisition/ZAVWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,7 +80,8 @@ TEST(ZAVWriter, BlocksAndPaddingFollowTheFileLength) {
             ++entry;
         }
         if (c.profile) {
-            EXPECT_EQ(record.Blocks[size_t(entry)], (ZAVBlock{6003, c.profileAt, qint32(c.profile)}));
+            EXPECT_EQ(record.Blocks[size_t(entry)],
+                      (ZAVBlock{6003, c.profileAt, qint32(c.profile)}));
             EXPECT_EQ(file.mid(c.profileAt, c.profile), profile.jpeg());
             ++entry;
         }

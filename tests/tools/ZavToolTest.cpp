@@ -156,7 +156,8 @@ TEST_F(ZavTool, BuildRefusesBadDescriptionsAndReportsFailedSaves) {
         {"a text as number", R"({"fields": {"szLastName": 4}})", path("a.zav"), 1, ""},
         {"not a JPEG", R"({"front": "spec.json"})", path("a.zav"), 1, ""},
         {"bad point", R"({"points": {"front": [[1, 2, 3]]}})", path("a.zav"), 1, ""},
-        {"folder missing", "{}", path("no/such/a.zav"), 1, "15 Unable to save file/Cannot create file\n"},
+        {"folder missing", "{}", path("no/such/a.zav"), 1,
+         "15 Unable to save file/Cannot create file\n"},
         {"nothing given", "{}", path("a.zav"), 0, ""},
     };
     for (const auto& c : cases) {

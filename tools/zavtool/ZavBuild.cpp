@@ -48,13 +48,13 @@ void setField(ZAVRecord& record, const QString& name, const QJsonValue& value) {
         throw SpecError{QStringLiteral("fields: %1 is written by the writer").arg(name)};
     const QString what = QStringLiteral("fields: ") + name;
     if (auto m = std::get_if<qint16 ZAVRecord::*>(&field->member)) {
-        record.**m = wholeNumber<qint16>(value, what);
+        record.** m = wholeNumber<qint16>(value, what);
     } else if (auto m = std::get_if<qint32 ZAVRecord::*>(&field->member)) {
-        record.**m = wholeNumber<qint32>(value, what);
+        record.** m = wholeNumber<qint32>(value, what);
     } else if (auto m = std::get_if<QString ZAVRecord::*>(&field->member)) {
         if (!value.isString())
             throw SpecError{what + QStringLiteral(": not a string")};
-        record.**m = value.toString();
+        record.** m = value.toString();
     }
 }
 
@@ -67,7 +67,8 @@ EditorPoints points(const QJsonValue& value, const QString& view) {
     EditorPoints result;
     for (const QJsonValue& entry : value.toArray()) {
         const QJsonArray fields = entry.toArray();
-        if (!entry.isArray() || fields.size() != 4 || !fields[1].isDouble() || !fields[2].isDouble())
+        if (!entry.isArray() || fields.size() != 4 || !fields[1].isDouble() ||
+            !fields[2].isDouble())
             throw SpecError{what + QStringLiteral(": each point is [uidID, x, y, nTag]")};
         VisualFeaturePoint point;
         point.uidID = wholeNumber<qint32>(fields[0], what + QStringLiteral(" uidID"));

@@ -11,9 +11,7 @@ namespace stoupe {
 
 namespace {
 
-template <class... Ts> struct Visitor : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Visitor : Ts... { using Ts::operator()...; };
 
 QByteArray quoted(const QString& text) {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
@@ -43,8 +41,8 @@ QByteArray blocksJson(const ZAVBlockTable& blocks, qint16 nBlocks) {
     for (int i = 0; i < used; ++i) {
         const ZAVBlock& block = blocks[size_t(i)];
         json += (i ? ", " : "") + QByteArray("{\"lType\": ") + number(block.lType) +
-                ", \"lOffset\": " + number(block.lOffset) + ", \"lLength\": " +
-                number(block.lLength) + "}";
+                ", \"lOffset\": " + number(block.lOffset) +
+                ", \"lLength\": " + number(block.lLength) + "}";
     }
     return json + "]";
 }

@@ -38,7 +38,9 @@ int check(const QString& path) {
         printLine(QStringLiteral("0 OK"));
         return 0;
     }
-    printLine(QStringLiteral("%1 %2/%3").arg(read.code).arg(LoadErrorHeading(), LoadErrorText(read.code)));
+    printLine(QStringLiteral("%1 %2/%3")
+                  .arg(read.code)
+                  .arg(LoadErrorHeading(), LoadErrorText(read.code)));
     return 1;
 }
 
@@ -64,7 +66,8 @@ int build(const QString& specPath, const QString& out) {
         std::cerr << "zavtool: " << specPath.toStdString() << ": cannot be read\n";
         return 1;
     }
-    const ZavBuildResult result = buildZavFile(spec.read(qint64(16) << 20), QFileInfo(specPath).absolutePath(), out);
+    const ZavBuildResult result =
+        buildZavFile(spec.read(qint64(16) << 20), QFileInfo(specPath).absolutePath(), out);
     // A failed save prints its code as check does; a bad description says what is wrong.
     if (!result.saveFailure.isEmpty())
         printLine(result.saveFailure);
