@@ -154,8 +154,10 @@ ZAVReadResult ReadZAVFile(const QString& path, const ZAVPhotographFactory& makeP
         result.code = ZAVResult::FileMissing;
         return result;
     }
+    // Only a regular file (or a link to one) is opened: a folder cannot be
+    // read, and opening a named pipe or a device could wait for ever.
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         result.code = ZAVResult::NotOpened;
         return result;
     }

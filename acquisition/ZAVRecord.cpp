@@ -12,6 +12,8 @@ namespace stoupe {
 namespace {
 
 template <class... Ts> struct Visitor : Ts... { using Ts::operator()...; };
+// Spelled out for compilers without deduction for aggregates.
+template <class... Ts> Visitor(Ts...) -> Visitor<Ts...>;
 
 void putPointSet(char* at, const ZAVPointSet& set) {
     namespace L = ZAVPointSetLayout;

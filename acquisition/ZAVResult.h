@@ -10,7 +10,7 @@ namespace ZAVResult {
 constexpr int32_t Ok = 0;
 // Reading.
 constexpr int32_t FileMissing = 2;       // no file of that name
-constexpr int32_t NotOpened = 3;         // the file cannot be opened (in use, a folder, no rights)
+constexpr int32_t NotOpened = 3;         // cannot be opened (in use, no rights, not a regular file)
 constexpr int32_t HeaderUnreadable = 4;  // the header cannot be read
 constexpr int32_t WrongSignature = 5;    // the first signature is wrong (also: 1352 bytes or fewer)
 constexpr int32_t NotReadWhole = 6;      // the file cannot be read whole

@@ -44,8 +44,9 @@ EditorPoints editorPoints(const ZAVPointSet& set) {
         everyId.append(ReferenceFeaturePoint{});
         everyId.back().uidID = point.uidID;
     }
+    const auto decoded = decodePointSet(set, everyId);
     EditorPoints points;
-    for (const VisualFeaturePoint& point : decodePointSet(set, everyId).value())
+    for (const VisualFeaturePoint& point : decoded.value())
         points.append(point);
     return points;
 }

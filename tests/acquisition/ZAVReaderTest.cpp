@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace stoupe;
 using namespace stoupe::test;
 
@@ -227,6 +229,11 @@ TEST_F(ZAVReader, AnySingleByteChangedOutsideTheCheckedFieldsIsCorrupt) {
 
 TEST_F(ZAVReader, FilesThatCannotBeOpened) {
     EXPECT_EQ(ReadZAVFile(path("missing.zav"), PictureFilePhotographs()).code, 2);
+    // A folder, and a named pipe that no one writes to (opening it would wait).
     ASSERT_TRUE(QDir(m_out.path()).mkdir("folder.zav"));
-    EXPECT_EQ(ReadZAVFile(path("folder.zav"), PictureFilePhotographs()).code, 3);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.zav")).constData(), 0600), 0);
+    for (const char* name : {"folder.zav", "pipe.zav"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadZAVFile(path(name), PictureFilePhotographs()).code, 3);
+    }
 }

@@ -46,7 +46,8 @@ int check(const QString& path) {
 
 int dump(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= ZAVRecord::Size) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+        file.size() <= ZAVRecord::Size) {
         std::cerr << "zavtool: " << path.toStdString() << ": not readable or not longer than "
                   << ZAVRecord::Size << " bytes\n";
         return 1;
