@@ -16,7 +16,7 @@ set(packaging_bin ${CMAKE_BINARY_DIR}/packaging)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vellamor-stoupe)
 
 # The operator commands, on the PATH beside the wizard's link.
-foreach(command stoupe-res stoupe-request vellamor-service)
+foreach(command stoupe-res stoupe-request vellamor-service zavtool)
   if(TARGET ${command})
     install(TARGETS ${command} DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -80,5 +80,6 @@ saved to a .zav file and loaded again later.
 
 The package also holds the operator commands vellamor-service (a local
 stand-in for the online service), stoupe-request (sends one request and
-prints the answer) and stoupe-res (lists what a resource library delivers).")
+prints the answer), stoupe-res (lists what a resource library delivers) and
+zavtool (checks, shows and builds acquisition files).")
 include(CPack)

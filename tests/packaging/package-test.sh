@@ -45,12 +45,12 @@ for dep in libqt6widgets6 libqt6svg6 libturbojpeg0 libc6 qt6-qpa-plugins; do
 done
 
 # Everything the desktop needs, where it looks for it.
-for file in bin/vellamor-stoupe bin/stoupe-res bin/stoupe-request bin/vellamor-service \
+for file in bin/vellamor-stoupe bin/stoupe-res bin/stoupe-request bin/vellamor-service bin/zavtool \
     lib/vellamor-stoupe/vellamor-stoupe lib/vellamor-stoupe/Lang/EN/TextCore.dll \
     "lib/vellamor-stoupe/Lang/EN/Online Help.pdf" lib/vellamor-stoupe/Neutral/GraphicalChoices.dll \
     share/applications/vellamor-stoupe.desktop share/metainfo/"$app_id".metainfo.xml \
     share/mime/packages/vellamor-stoupe.xml share/icons/hicolor/scalable/apps/vellamor-stoupe.svg \
-    share/man/man1/vellamor-stoupe.1.gz share/doc/vellamor-stoupe/copyright \
+    share/man/man1/vellamor-stoupe.1.gz share/man/man1/zavtool.1.gz share/doc/vellamor-stoupe/copyright \
     share/doc/vellamor-stoupe/changelog.gz; do
     [ -e "$usr/$file" ] || fail "package lacks /usr/$file"
 done
@@ -70,6 +70,8 @@ check "wizard reaches its loaded state from the package" \
 check "stoupe-res reads the packaged TextCore.dll" \
     "$usr/bin/stoupe-res" version "$usr/lib/vellamor-stoupe/Lang/EN/TextCore.dll"
 check "stoupe-request --help" sh -c '"$1" --help | grep -q upload' sh "$usr/bin/stoupe-request"
+check "zavtool checks a file it cannot find" \
+    sh -c '"$1" check "$2/none.zav"; [ $? -eq 1 ]' sh "$usr/bin/zavtool" "$work"
 check "vellamor-service --help" sh -c '"$1" --help | grep -q -- --port' sh "$usr/bin/vellamor-service"
 
 # The desktop files, each with its own validator.
