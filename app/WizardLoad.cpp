@@ -1,5 +1,6 @@
 #include "app/WizardLoad.h"
 
+#include "acquisition/ZAVMessages.h"
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "controls/UnSizer.h"
@@ -9,6 +10,7 @@
 #include "resources/ResourceBinding.h"
 #include "transfer/ucUpload.h"
 #include "wizard/FrontPhotoPage.h"
+#include "wizard/AcquisitionFiles.h"
 #include "wizard/ModalWindow.h"
 #include "wizard/PersonalDetailsPage.h"
 #include "wizard/PhysicalDetailsPage.h"
@@ -21,6 +23,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -136,13 +139,22 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
     services.openInBrowser = [](const QString& url) {
         return QDesktopServices::openUrl(QUrl(url)) ? 0 : 2;
     };
-    // (NOT YET) the acquisition image: until the acquisition subsystem installs
-    // buildUploadImage, Submit with an alias reports that the data cannot be prepared.
+    // The acquisition image, and the e-mail address the account form starts from.
+    frmWiz* const window = &wizard;
+    services.buildUploadImage = [window] {
+        int32_t result = 0;
+        int32_t detail = 0;
+        QByteArray bytes = window->files().BuildUploadImage(result, detail);
+        return UploadImage{result, QString::number(detail), std::move(bytes)};
+    };
     services.showSaveError = [](int result, const QString& detail) {
-        ShowMessage(QStringLiteral("Your data could not be prepared for sending (%1%2).")
-                        .arg(result)
-                        .arg(detail.isEmpty() ? QString() : QStringLiteral(", ") + detail),
-                    QStringLiteral("Submit Problem"));
+        ShowMessage(SaveErrorText(result, detail.toInt()), SaveErrorHeading(), false);
+    };
+    services.emailAddress = [window] {
+        return window->page<PersonalDetailsPage>().txtEmailName->text();
+    };
+    services.setEmailAddress = [window](const QString& address) {
+        window->page<PersonalDetailsPage>().txtEmailName->setText(address);
     };
 
     // Step 14.

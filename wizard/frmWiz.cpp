@@ -4,6 +4,7 @@
 #include "controls/PopButton.h"
 #include "controls/clsSomeErrors.h"
 #include "pictures/PictureFile.h"
+#include "wizard/AcquisitionFiles.h"
 #include "wizard/HairPage.h"
 #include "wizard/HeadsPage.h"
 #include "wizard/Looks.h"
@@ -48,6 +49,12 @@ frmWiz::frmWiz(QWidget* parent, const PageMaker& makePage) : QWidget(parent) {
     m_nav->becmdNavNext->installEventFilter(this);
     m_binding = std::make_unique<WizardBinding>(*this);
 
+    // The acquisition file: Save As, Load, and the record change tracking compares.
+    m_files = new AcquisitionFiles(*this);
+    m_hooks.saveAs = [this] { m_files->SaveAs(); };
+    m_hooks.loadZAV = [this] { m_files->Load(); };
+    m_changes.setGatherer([this] { return m_files->compareRecord(); });
+
     tmrQuitFix.setSingleShot(true);
     connect(&tmrQuitFix, &QTimer::timeout, this, &frmWiz::Unload);
     tmrReset.setSingleShot(true);
@@ -88,6 +95,11 @@ bool frmWiz::createPictureFiles() {
             return false;
     }
     return true;
+}
+
+void frmWiz::replacePictureFile(int index, std::unique_ptr<PictureFile> holder) {
+    if (index >= 0 && index < int(m_pictureFiles.size()) && holder)
+        m_pictureFiles[index] = std::move(holder);
 }
 
 PictureFile* frmWiz::pictureFile(int index) const {

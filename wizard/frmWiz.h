@@ -18,6 +18,7 @@ class QLabel;
 
 namespace stoupe {
 
+class AcquisitionFiles;
 class BindingTarget;
 class NavigationBar;
 class PictureFile;
@@ -41,6 +42,8 @@ public:
     WizardPage& page(Page::Number number) const { return *m_pages[number]; }
     // A page by its class (each page class names its number).
     template <class P> P& page() const { return dynamic_cast<P&>(*m_pages[P::number]); }
+    // The same, or null when a test put a page of its own in that place.
+    template <class P> P* findPage() const { return dynamic_cast<P*>(m_pages[P::number]); }
     const NavigationBar& navigation() const { return *m_nav; }
 
     // --- page flow
@@ -65,6 +68,9 @@ public:
 
     // --- shared with the pages
     PictureFile* pictureFile(int index) const override;
+    // A loaded file's photograph takes the holder's place (0 front, 1 profile).
+    void replacePictureFile(int index, std::unique_ptr<PictureFile> holder);
+    AcquisitionFiles& files() { return *m_files; }
     ChangeTracker& changes() override { return m_changes; }
     WizardHooks& hooks() override { return m_hooks; }
     void OpenLegalNotices() override;
@@ -111,6 +117,7 @@ private:
     // Hidden label holding the tooltip of the completion window's Restart buttons.
     QLabel* lblToolHolderRestart;
     std::unique_ptr<BindingTarget> m_binding;
+    AcquisitionFiles* m_files = nullptr;
     std::array<std::unique_ptr<PictureFile>, 3> m_pictureFiles;
     PageController m_controller;
     ChangeTracker m_changes;
