@@ -11,14 +11,14 @@
 #include "wizard/FrontPhotoPage.h"
 #include "wizard/HairPage.h"
 #include "wizard/HeadsPage.h"
-#include "wizard/SpectaclesPage.h"
-#include "wizard/WarrantyPage.h"
 #include "wizard/PersonalDetailsPage.h"
 #include "wizard/PhysicalDetailsPage.h"
 #include "wizard/PictureFilePhotograph.h"
 #include "wizard/ProfilePhotoPage.h"
 #include "wizard/RecordBinding.h"
+#include "wizard/SpectaclesPage.h"
 #include "wizard/SubmitPage.h"
+#include "wizard/WarrantyPage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
 
@@ -222,7 +222,8 @@ void AcquisitionFiles::SaveAs() {
     ZavFileRequest request{true, QStringLiteral("Save As"), Filter,
                            initialName(m_lastFileName, QStringLiteral("My Vellamor"))};
     const ZavFileChooser& chooser = fileChooser();
-    const QString chosen = chooser ? chooser(&m_wizard, request) : runFileDialog(&m_wizard, request);
+    const QString chosen =
+        chooser ? chooser(&m_wizard, request) : runFileDialog(&m_wizard, request);
     if (chosen.size() < 5)
         return;
     m_lastFileName = chosen;
@@ -247,7 +248,8 @@ void AcquisitionFiles::Load() {
     ZavFileRequest request{false, QStringLiteral("Open"), Filter,
                            initialName(m_lastFileName, QStringLiteral("*"))};
     const ZavFileChooser& chooser = fileChooser();
-    const QString chosen = chooser ? chooser(&m_wizard, request) : runFileDialog(&m_wizard, request);
+    const QString chosen =
+        chooser ? chooser(&m_wizard, request) : runFileDialog(&m_wizard, request);
     if (chosen.size() < 5)
         return;
     m_lastFileName = chosen;

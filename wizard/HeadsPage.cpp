@@ -49,7 +49,7 @@ qint32 HeadsPage::uidHead() const {
 
 void HeadsPage::setUidHead(qint32 value) {
     for (ChoiceSlot* slot : imgHead)
-        setBordered(slot, tagOf(slot) == value && !slot->property("Tag").toString().isEmpty());
+        setBordered(slot, tagOf(slot) == value);
 }
 
 void HeadsPage::clickHead(int index) {

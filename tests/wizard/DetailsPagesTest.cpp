@@ -1,4 +1,4 @@
-#include "ModalScript.h"
+#include "DetailsFixture.h"
 
 #include "app/ProgramState.h"
 #include "controls/ChooseColour.h"
@@ -24,63 +24,6 @@
 
 namespace stoupe {
 namespace {
-
-QString shown(const ucPrettyControl* list) {
-    return list->ListIndex() < 0 ? QStringLiteral("-") : list->List(list->ListIndex());
-}
-
-// The wizard with the details pages set up as the load leaves them, with a
-// few list entries in place of the resource libraries'.
-class DetailsPages : public ::testing::Test {
-protected:
-    void SetUp() override {
-        programState() = ProgramState{};
-        wizard = std::make_unique<frmWiz>();
-        wizard->setUpPages();
-        physical().DefaultImperial(true);
-        for (const char* gender : {"Please choose", "Male", "Female"})
-            personal().pcmbGender->AddItemAndData(QString::fromLatin1(gender), 42500);
-        personal().pcmbGender->setListIndex(0);
-        personal().pcmbCountry->AddItemAndData(QStringLiteral("Ireland"), 40001);
-        physical().pcmbBuild->AddItemAndData(QStringLiteral("*Average"), 41001);
-        personal().LoadSimpleStuff(QStringLiteral("Jan,Feb,Mar"));
-        physical().LoadSimpleStuff();
-        for (int i = 0; i < 4; ++i) {
-            for (auto* set : {&hair().imgHair, &hair().imgHairF}) {
-                QPixmap picture(20, 20);
-                picture.fill(Qt::darkRed);
-                (*set)[i]->setPixmap(picture);
-                (*set)[i]->setProperty("Tag", QString::number(101 + i));
-            }
-        }
-        for (QLabel* none : {hair().imgHairNone, hair().imgHairFNone}) {
-            QPixmap picture(20, 20);
-            picture.fill(Qt::gray);
-            none->setPixmap(picture);
-        }
-        wizard->DefaultChoices();
-        wizard->genderChanged(personal().Gender(false));
-        physical().DefaultMeasures(true);
-        wizard->GoToPage(Page::PersonalDetails, Direction::Initial);
-        wizard->show();
-        QApplication::setActiveWindow(wizard.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
-    }
-
-    PersonalDetailsPage& personal() { return wizard->page<PersonalDetailsPage>(); }
-    PhysicalDetailsPage& physical() { return wizard->page<PhysicalDetailsPage>(); }
-    HairPage& hair() { return wizard->page<HairPage>(); }
-    bool nextEnabled() const { return wizard->navigation().becmdNavNext->isEnabled(); }
-    QString measures() {
-        auto& p = physical();
-        return QStringList{shown(p.pcmbFeetCms), shown(p.pcmbInches), shown(p.pcmbWaist),
-                           shown(p.pcmbChest),   shown(p.pcmbLeg),    shown(p.pcmbHip)}
-            .join(QLatin1Char(' '));
-    }
-
-    testing::ModalScript modals;
-    std::unique_ptr<frmWiz> wizard;
-};
 
 TEST_F(DetailsPages, TypedAndPastedNamesFollowTheNameRule) {
     QLineEdit* first = personal().txtFirstName;
