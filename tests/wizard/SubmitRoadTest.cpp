@@ -12,7 +12,9 @@
 #include "transfer/UploadConversation.h"
 #include "transfer/ucAliases.h"
 #include "transfer/ucUpload.h"
+#include "wizard/AcquisitionFiles.h"
 #include "wizard/NavigationBar.h"
+#include "wizard/PersonalDetailsPage.h"
 #include "wizard/SubmitPage.h"
 #include "wizard/SubmitTexts.h"
 #include "wizard/WarrantyPage.h"
@@ -20,8 +22,10 @@
 #include "wizard/frmWiz.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -157,6 +161,31 @@ TEST_F(SubmitRoad, NewAccountThenCompletion) {
         << modal.uses.join(",").toStdString();
     EXPECT_EQ(storedAliases(), QStringList{"First"});
     EXPECT_TRUE(storedData("First") == image) << "stored byte for byte";
+}
+
+// The wizard's own upload image: what the service stores is, byte for byte,
+// the file Save As writes in upload mode.
+TEST_F(SubmitRoad, StoredBytesAreTheUploadModeSaveAs) {
+    ASSERT_TRUE(wizard->createPictureFiles());
+    page().services().buildUploadImage = [this] {
+        int32_t result = 0;
+        int32_t detail = 0;
+        QByteArray bytes = wizard->files().BuildUploadImage(result, detail);
+        return UploadImage{result, QString::number(detail), bytes};
+    };
+    wizard->page<PersonalDetailsPage>().txtFirstName->setText(QStringLiteral("Ann"));
+    fill(false, "ann@example.com", "Real");
+    submit();
+    ASSERT_TRUE(waitIdle());
+
+    const QString saved = dir.filePath(QStringLiteral("saved.zav"));
+    AcquisitionFiles::setFileChooser([&](QWidget*, const ZavFileRequest&) { return saved; });
+    page().chkSaveAsUpload->setChecked(true);
+    wizard->files().SaveAs();
+    AcquisitionFiles::setFileChooser({});
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(storedData(QStringLiteral("Real")), file.readAll());
 }
 
 TEST_F(SubmitRoad, ExistingAccountWrongPasswordAliasTakenFullDeleteUpload) {
