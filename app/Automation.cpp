@@ -1,5 +1,7 @@
 #include "app/Automation.h"
 
+#include "acquisition/ZAVMessages.h"
+#include "acquisition/ZAVResult.h"
 #include "app/LoadedMark.h"
 #include "app/Messages.h"
 #include "app/ProgramState.h"
@@ -217,6 +219,12 @@ void walkWizard(frmWiz& wizard) {
         update.dressUpdateQuestion();
         update.exec();
     }
+    // The load and save errors as the acquisition file flows show them.
+    photographModalWindows(QStringLiteral("window-load-error-"));
+    ShowMessage(LoadErrorText(ZAVResult::WordSumNotZero), LoadErrorHeading(), false);
+    photographModalWindows(QStringLiteral("window-save-error-"));
+    ShowMessage(SaveErrorText(ZAVResult::PhotographNotAdded, 1040), SaveErrorHeading(), false);
+    photographModalWindows(QStringLiteral("window-"));
     wizard.MarkChanged();
     wizard.AskQuit();
     for (int kind : {1, 2, 4})
