@@ -18,6 +18,7 @@
 #include "wizard/RecordBinding.h"
 #include "wizard/SpectaclesPage.h"
 #include "wizard/SubmitPage.h"
+#include "wizard/WaitAndFolders.h"
 #include "wizard/WarrantyPage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
@@ -30,7 +31,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -59,14 +59,6 @@ QString runFileDialog(QWidget* parent, const ZavFileRequest& request) {
     return dialog.selectedFiles().first();
 }
 
-// The user's documents folder, made when it is missing; empty when there is none.
-QString documentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    return folder;
-}
-
 // The dialog's first name: the last one chosen, else `stem`.zav in the
 // documents folder, else "*.zav".
 QString initialName(const QString& last, const QString& stem) {
@@ -77,11 +69,6 @@ QString initialName(const QString& last, const QString& stem) {
         return QStringLiteral("*.zav");
     return QDir(documents).filePath(stem + QStringLiteral(".zav"));
 }
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 EditorPoints pointsOf(FPEditor& editor) {
     EditorPoints points;
@@ -216,6 +203,18 @@ void AcquisitionFiles::message(const QString& heading, const QString& text) {
     frmAlert window(&m_wizard);
     window.dressMessage(heading, text, false);
     window.exec();
+}
+
+// The name chosen in the dialog, kept as the last one; empty when the user
+// cancelled (a name shorter than "x.zav" counts as cancelled).
+QString AcquisitionFiles::choose(const ZavFileRequest& request) {
+    const ZavFileChooser& chooser = fileChooser();
+    const QString chosen =
+        chooser ? chooser(&m_wizard, request) : runFileDialog(&m_wizard, request);
+    if (chosen.size() < 5)
+        return {};
+    m_lastFileName = chosen;
+    return chosen;
 }
 
 void AcquisitionFiles::SaveAs() {

@@ -57,6 +57,7 @@ private:
     // Everything a write needs; the photograph wrappers live as long as it.
     struct Gathered;
     Gathered gather();
+    QString choose(const ZavFileRequest& request);
     void apply(ZAVContents& contents);
     void clearPhotographs();
     void message(const QString& heading, const QString& text);

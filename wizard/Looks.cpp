@@ -115,6 +115,16 @@ QLabel* makeHint(QWidget* parent, const QString& name) {
     return hint;
 }
 
+void showHintUnder(QLabel* hint, const QWidget* anchor, const QString& text) {
+    if (!anchor) {
+        hint->hide();
+        return;
+    }
+    hint->setText(text);
+    hint->setGeometry(anchor->x(), anchor->y() + anchor->height() + 1, 300, 17);
+    hint->show();
+}
+
 ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
                                    const QRect& geometry) {
     makeCaption(parent, name, caption, geometry);

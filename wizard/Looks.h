@@ -36,6 +36,8 @@ QLabel* makeCaption(QWidget* parent, const QString& name, const QString& caption
                     const QRect& geometry, int captionWidth = 150);
 // The quiet line under a field that says what it still needs.
 QLabel* makeHint(QWidget* parent, const QString& name);
+// Shows the hint under anchor with the text; hides it when anchor is null.
+void showHintUnder(QLabel* hint, const QWidget* anchor, const QString& text);
 // A drop-down list with its caption to its left.
 ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
                                    const QRect& geometry);

@@ -219,14 +219,9 @@ void PersonalDetailsPage::showHint() {
         field && (m_left.contains(field) ||
                   (birthRow && (m_left.contains(pcmbDOBDay) || m_left.contains(pcmbDOBMonth) ||
                                 m_left.contains(pcmbDOBYear))));
-    if (!field || !(m_nextTried || left)) {
-        lblHint->hide();
-        return;
-    }
     const QWidget* anchor = birthRow ? pcmbDOBDay : field;
-    lblHint->setText(hintFor(missing, now));
-    lblHint->setGeometry(anchor->x(), anchor->y() + anchor->height() + 1, 300, 17);
-    lblHint->show();
+    showHintUnder(lblHint, field && (m_nextTried || left) ? anchor : nullptr,
+                  hintFor(missing, now));
 }
 
 } // namespace stoupe

@@ -6,6 +6,7 @@
 #include "pictures/PictureFile.h"
 #include "wizard/ChangeTracker.h"
 #include "wizard/Looks.h"
+#include "wizard/WaitAndFolders.h"
 #include "wizard/WizardHost.h"
 #include "wizard/frmAlert.h"
 
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include <new>
 
@@ -45,20 +45,6 @@ QString runFileDialog(QWidget* parent, const PhotoFileRequest& request) {
         return {};
     return dialog.selectedFiles().first();
 }
-
-// The user's documents folder, made when it is missing; empty when there is none.
-QString documentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    return folder;
-}
-
-// Keeps the hourglass up while a photograph loads.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 const QString FileLoadError = QStringLiteral("File load error");
 

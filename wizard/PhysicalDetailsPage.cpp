@@ -249,14 +249,9 @@ QWidget* PhysicalDetailsPage::fieldWidget(PhysicalField field) const {
 void PhysicalDetailsPage::showHint() {
     const PhysicalField missing = firstMissing(entry());
     QWidget* field = fieldWidget(missing);
-    if (!field || !(m_nextTried || m_left.contains(field))) {
-        lblHint->hide();
-        return;
-    }
     const QWidget* anchor = field == pcmbInches ? pcmbFeetCms : field;
-    lblHint->setText(hintFor(missing));
-    lblHint->setGeometry(anchor->x(), anchor->y() + anchor->height() + 1, 300, 17);
-    lblHint->show();
+    showHintUnder(lblHint, field && (m_nextTried || m_left.contains(field)) ? anchor : nullptr,
+                  hintFor(missing));
 }
 
 // The unit labels are painted beside their lists while this page is shown:
