@@ -1,6 +1,7 @@
 #include "transfer/clsTransfer.h"
 
 #include "app/AnsiCodePage.h"
+#include "transfer/ProxyBypass.h"
 #include "transfer/ServerRequests.h"
 #include "transfer/TransferSocket.h"
 
@@ -211,18 +212,15 @@ bool clsTransfer::openConnection() {
                 break;
         }
 
-        QString target = m_server;
-        if (!m_proxy.isEmpty()) {
-            const QString bypass = m_proxyOverride.toLower() + u';';
-            if (!bypass.contains(m_server.toLower() + u';'))
-                target = m_proxy;
-        }
-        QString host = target;
+        const QString target =
+            m_proxy.isEmpty() || BypassesProxy(m_server, m_proxyOverride, m_bypassRule)
+                ? m_server
+                : m_proxy;
+        const HostAndPort split = SplitHostAndPort(target);
+        const QString host = split.host;
         quint16 port = 80;
-        const qsizetype colon = target.indexOf(u':');
-        if (colon >= 1) {
-            host = target.first(colon);
-            port = parsePort(QStringView(target).sliced(colon + 1));
+        if (split.hasPort) {
+            port = parsePort(split.port);
             if (port == 0)
                 return false;
         }

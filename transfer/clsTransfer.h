@@ -29,6 +29,7 @@
 // is collected, the collection stops and leaves the new request's connection
 // and data alone; the ended action raises no Replied.
 
+#include "transfer/ProxyBypass.h"
 #include "transfer/ReplyCheck.h"
 #include "transfer/clsBase64.h"
 #include "transfer/clsReturnedData.h"
@@ -97,6 +98,11 @@ public:
     void SetProxyOverride(const QString& strProxyOverride) { m_proxyOverride = strProxyOverride; }
     QString SetServer() const { return m_server; }
     void SetServer(const QString& strServer) { m_server = strServer; }
+    // How SetProxyOverride's list is read (ProxyBypass.h): the system's
+    // stored list by default, the no_proxy rules when the list came from the
+    // environment.
+    BypassRule ProxyBypassRule() const { return m_bypassRule; }
+    void SetProxyBypassRule(BypassRule rule) { m_bypassRule = rule; }
 
     void SetWaits(TransferWaits waits);
     void SetServerErrorSink(ServerErrorSink sink);
@@ -132,6 +138,7 @@ private:
     QString m_server;
     QString m_proxy;
     QString m_proxyOverride;
+    BypassRule m_bypassRule = BypassRule::StoredList;
     QStringList m_aliases{QString()};
     int16_t m_nAliases = 0;
     int16_t m_nMaxAliases = 0;

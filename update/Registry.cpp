@@ -93,17 +93,22 @@ QString firstEnvironment(const char* lower, const char* upper) {
     return value;
 }
 
-// "http://user:secret@proxy.example:3128/" -> "proxy.example:3128".
+// "http://user:secret@proxy.example:3128/" -> "proxy.example:3128"; an IPv6
+// address keeps its brackets ("http://[::1]:3128" -> "[::1]:3128"). The
+// credentials end at the last "@", so an unencoded "/" in a password does
+// not end the address early.
 QString proxyHostPort(QString url) {
     const qsizetype scheme = url.indexOf(QLatin1String("://"));
     if (scheme >= 0)
         url = url.sliced(scheme + 3);
-    const qsizetype slash = url.indexOf(u'/');
-    if (slash >= 0)
-        url.truncate(slash);
     const qsizetype at = url.lastIndexOf(u'@');
     if (at >= 0)
         url = url.sliced(at + 1);
+    for (const QChar end : {u'/', u'?', u'#'}) {
+        const qsizetype cut = url.indexOf(end);
+        if (cut >= 0)
+            url.truncate(cut);
+    }
     return url;
 }
 

@@ -153,6 +153,9 @@ TEST_F(Transfer, ChoosesHostAndPort) {
         {"server.example", "proxyhost:8080", "myserver.example", "server.example", 80},
         {"server.example:8080.4", "", "", "server.example", 8080},
         {"server.example:abc", "", "", "", -1},
+        {"server.example", "[::1]:3128", "", "::1", 3128},
+        {"server.example", "[::1]", "", "::1", 80},
+        {"[2001:db8::7]:8081", "", "", "2001:db8::7", 8081},
         {"server.example:70000", "", "", "", -1},
     };
     for (const auto& c : cases) {
