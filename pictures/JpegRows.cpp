@@ -16,9 +16,9 @@ namespace {
 
 // What the decoder reported on its way through the file.
 struct DecodeReport {
-    jpeg_error_mgr manager;   // first member: libjpeg hands out a pointer to it
-    std::jmp_buf fatal;       // where a fatal error returns to
-    bool inputEnded = false;  // the file ended before the end marker
+    jpeg_error_mgr manager;     // first member: libjpeg hands out a pointer to it
+    std::jmp_buf fatal;         // where a fatal error returns to
+    bool inputEnded = false;    // the file ended before the end marker
     bool scanDataShort = false; // the entropy decoder ran out of bits
 };
 

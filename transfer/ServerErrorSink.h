@@ -16,8 +16,8 @@
 namespace stoupe {
 
 struct ServerErrorSink {
-    std::function<bool()> wanted;              // whether error answers are recorded
-    std::function<void(const QString&)> keep;  // stores the recorded text
+    std::function<bool()> wanted;             // whether error answers are recorded
+    std::function<void(const QString&)> keep; // stores the recorded text
     static ServerErrorSink settingsStore();
 };
 

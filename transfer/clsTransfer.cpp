@@ -213,9 +213,8 @@ bool clsTransfer::openConnection() {
         }
 
         const QString target =
-            m_proxy.isEmpty() || BypassesProxy(m_server, m_proxyOverride, m_bypassRule)
-                ? m_server
-                : m_proxy;
+            m_proxy.isEmpty() || BypassesProxy(m_server, m_proxyOverride, m_bypassRule) ? m_server
+                                                                                        : m_proxy;
         const HostAndPort split = SplitHostAndPort(target);
         const QString host = split.host;
         quint16 port = 80;

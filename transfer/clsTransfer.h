@@ -31,9 +31,9 @@
 
 #include "transfer/ProxyBypass.h"
 #include "transfer/ReplyCheck.h"
+#include "transfer/ServerErrorSink.h"
 #include "transfer/clsBase64.h"
 #include "transfer/clsReturnedData.h"
-#include "transfer/ServerErrorSink.h"
 
 #include <QByteArray>
 #include <QObject>

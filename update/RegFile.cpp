@@ -114,9 +114,9 @@ bool parseData(QStringView data, RegEntry& entry) {
             entry.raw = data.toString();
         } else if (sameName(kind.toString(), QStringLiteral("(4)")) && bytes.size() == 4) {
             // A double word spelt as its four bytes, lowest first.
-            entry.value = RegistryValue(uint32_t(uchar(bytes[0])) | uint32_t(uchar(bytes[1])) << 8 |
-                                        uint32_t(uchar(bytes[2])) << 16 |
-                                        uint32_t(uchar(bytes[3])) << 24);
+            entry.value =
+                RegistryValue(uint32_t(uchar(bytes[0])) | uint32_t(uchar(bytes[1])) << 8 |
+                              uint32_t(uchar(bytes[2])) << 16 | uint32_t(uchar(bytes[3])) << 24);
             entry.raw = data.toString();
         } else {
             entry.value = RegistryValue();
@@ -282,8 +282,7 @@ RegLines ScanRegText(QByteArrayView bytes) {
         text += raw[i];
         // A value may go on over several lines, each but the last ending in "\".
         logical += logical.isEmpty() ? line : line.trimmed();
-        if (logical.endsWith(u'\\') && !logical.trimmed().startsWith(u'[') &&
-            i + 1 < raw.size()) {
+        if (logical.endsWith(u'\\') && !logical.trimmed().startsWith(u'[') && i + 1 < raw.size()) {
             logical.chop(1);
             continue;
         }

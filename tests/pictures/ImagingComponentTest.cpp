@@ -117,9 +117,9 @@ QByteArray withoutEndMarker(const QByteArray& jpeg) {
     return jpeg.endsWith("\xFF\xD9") ? jpeg.chopped(2) : QByteArray();
 }
 QByteArray withBytesBeforeFrame(QByteArray jpeg) {
-    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2)) >= 0
-                                ? jpeg.indexOf(QByteArray("\xFF\xC0", 2))
-                                : jpeg.indexOf(QByteArray("\xFF\xC2", 2));
+    qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        frame = jpeg.indexOf(QByteArray("\xFF\xC2", 2)); // progressive
     return frame < 0 ? QByteArray() : jpeg.insert(frame, QByteArray("\x00\x17\x2a\x00", 4));
 }
 // The file up to (not including) its last scan header.
@@ -153,9 +153,13 @@ TEST_F(ImagingComponentTest, WholePicturesLoadWhateverTheWarningsScansCutShortDo
         {"CMYK without end marker", withoutEndMarker(cmyk), cmyk, ImagingStatus::Ok},
         {"scan cut in half", baseline.first(baseline.size() / 2), {}, ImagingStatus::CorruptJPEG},
         {"last 12 bytes of the scan cut", baseline.chopped(14), {}, ImagingStatus::CorruptJPEG},
-        {"progressive cut in a scan", progressive.first(progressive.size() * 3 / 4), {},
+        {"progressive cut in a scan",
+         progressive.first(progressive.size() * 3 / 4),
+         {},
          ImagingStatus::CorruptJPEG},
-        {"progressive without its last scan", withoutLastScan(progressive), {},
+        {"progressive without its last scan",
+         withoutLastScan(progressive),
+         {},
          ImagingStatus::CorruptJPEG},
         {"CMYK cut in the scan", cmyk.chopped(40), {}, ImagingStatus::CorruptJPEG},
     };

@@ -135,9 +135,8 @@ TEST(RequestCommand, ThePrintedHeadHidesThePassword) {
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.first().toStdString());
         ScriptedServer failing({{"HTTP/1.1 500 Internal Server Error\r\n\r\n"}}, true);
-        const Outcome o =
-            RunRequest(command + Account(failing.server(), QStringLiteral("op@example.com"),
-                                         password));
+        const Outcome o = RunRequest(
+            command + Account(failing.server(), QStringLiteral("op@example.com"), password));
         ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
         ASSERT_EQ(failing.requests().size(), 1u);
         const QString head = o.json.value(QStringLiteral("strDataError")).toString();

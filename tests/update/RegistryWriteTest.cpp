@@ -1,7 +1,7 @@
 // Writes to the settings store: what they change, what they keep, and the
 // stores they must leave alone.
-#include "update/Registry.h"
 #include "TempSettingsStore.h"
+#include "update/Registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,11 +70,14 @@ template <typename Work> bool inChild(Work work) {
 } // namespace
 
 TEST(RegistryWrite, ChangesOnlyTheLineItWrites) {
-    const QByteArray replacedTimeout = QByteArray(kHandEdited).replace(
-        "\"GlobalTimeout\"=dword:0000003c", "\"GlobalTimeout\"=\"45\"");
-    const QByteArray addedAfterLastValue = QByteArray(kHandEdited).replace(
-        "\"StoreServerError\"=dword:00000001\r\n",
-        "\"StoreServerError\"=dword:00000001\r\n\"ServerError\"=\"At noon = 500\"\r\n");
+    const QByteArray replacedTimeout =
+        QByteArray(kHandEdited)
+            .replace("\"GlobalTimeout\"=dword:0000003c", "\"GlobalTimeout\"=\"45\"");
+    const QByteArray addedAfterLastValue =
+        QByteArray(kHandEdited)
+            .replace(
+                "\"StoreServerError\"=dword:00000001\r\n",
+                "\"StoreServerError\"=dword:00000001\r\n\"ServerError\"=\"At noon = 500\"\r\n");
     const QByteArray lfNoFinalEnd = "Windows Registry Editor Version 5.00\n\n" + kProgramSection +
                                     "\n; note\n\"GlobalTimeout\"=dword:0000003c";
     const struct {

@@ -30,8 +30,8 @@ QString MaskPasswordInHead(const QString& sentHead, const RequestOptions& option
     if (options.password.isEmpty() || sentHead.isEmpty())
         return sentHead;
     const QString real = fromAnsi(buildRequest(options, target, options.password, uploadData));
-    const QString masked = fromAnsi(
-        buildRequest(options, target, QString(options.password.size(), u'*'), uploadData));
+    const QString masked =
+        fromAnsi(buildRequest(options, target, QString(options.password.size(), u'*'), uploadData));
     QString out = sentHead;
     const qsizetype n = std::min({out.size(), real.size(), masked.size()});
     for (qsizetype i = 0; i < n; ++i) {
