@@ -253,6 +253,10 @@ RegLines ScanRegText(QByteArrayView bytes) {
         bom = bytes.first(3).toByteArray();
     }
     const bool utf16 = scan.encoding == RegLines::Encoding::Utf16Le;
+    if (utf16 && bytes.size() % 2 != 0) {
+        scan.oddByte = bytes.last(1).toByteArray();
+        bytes.chop(1);
+    }
 
     // The physical lines, each with its LF; the last one may be empty.
     QList<QByteArrayView> raw;
@@ -309,7 +313,7 @@ QByteArray RegLines::bytes() const {
     QByteArray out;
     for (const RegLine& line : lines)
         out += line.text;
-    return out;
+    return out + oddByte;
 }
 
 RegDocument ParseRegText(QByteArrayView bytes) {

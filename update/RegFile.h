@@ -73,6 +73,9 @@ struct RegLines {
     Encoding encoding = Encoding::Utf8;
     QByteArray lineEnd = "\r\n"; // the file's own, for lines that are added
     QList<RegLine> lines;
+    // A UTF-16 file of odd length: its last byte belongs to no character and
+    // stays the file's last byte, after anything added.
+    QByteArray oddByte;
 
     QByteArray bytes() const; // the whole file again
 };

@@ -97,6 +97,11 @@ TEST(RegistryWrite, ChangesOnlyTheLineItWrites) {
          "ServerError", "e",
          "Windows Registry Editor Version 5.00\r\n\r\n; only\r\n\r\n" + kProgramSection +
              "\r\n\"ServerError\"=\"e\"\r\n"},
+        {"an odd last byte of a UTF-16 store stays last",
+         utf16("Windows Registry Editor Version 5.00\r\n\r\n; only") + 'X', "ServerError", "e",
+         utf16("Windows Registry Editor Version 5.00\r\n\r\n; only\r\n\r\n" + kProgramSection +
+               "\r\n\"ServerError\"=\"e\"\r\n") +
+             'X'},
         {"no store at all", QByteArray(), "ServerError", "e",
          "Windows Registry Editor Version 5.00\r\n\r\n" + kProgramSection +
              "\r\n\"ServerError\"=\"e\"\r\n"},
