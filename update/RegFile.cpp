@@ -292,6 +292,7 @@ RegLines ScanRegText(QByteArrayView bytes) {
         }
         RegLine entry;
         entry.text = std::exchange(text, QByteArray());
+        entry.open = logical.endsWith(u'\\') && !logical.trimmed().startsWith(u'[');
         const QString entryText = logical.trimmed();
         logical.clear();
         if (entryText.startsWith(u'[')) {
@@ -380,6 +381,11 @@ void appendKey(RegLines& scan, const QString& keyPath, const QString& firstValue
         text = QString::fromLatin1(kRegHeader) + QString::fromLatin1(scan.lineEnd);
     } else {
         endLineBefore(scan, scan.lines.size());
+        // An open last entry takes the next line as its continuation: a
+        // comment mark ends it without making it readable (no value ends in
+        // ";"), so the key below stays a key of its own.
+        if (!scan.lines.isEmpty() && scan.lines.last().open)
+            text = QStringLiteral(";");
     }
     text += QString::fromLatin1(scan.lineEnd) + u'[' + keyPath + u']';
     if (!firstValue.isEmpty())

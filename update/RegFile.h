@@ -66,6 +66,9 @@ struct RegLine {
     QString path;    // Section and Value: the key; "" for a deletion or an unknown root
     RegEntry entry;  // Value
     QByteArray text; // the entry's bytes as they are in the file, line ends included
+    // The file's last entry still ends in "\\": a line added after it would be
+    // read as its continuation.
+    bool open = false;
 };
 
 struct RegLines {

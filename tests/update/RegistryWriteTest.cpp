@@ -102,6 +102,13 @@ TEST(RegistryWrite, ChangesOnlyTheLineItWrites) {
          utf16("Windows Registry Editor Version 5.00\r\n\r\n; only\r\n\r\n" + kProgramSection +
                "\r\n\"ServerError\"=\"e\"\r\n") +
              'X'},
+        {"a last line that goes on with a backslash",
+         "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n"
+         "\"Stray\"=\"b\"\\",
+         "ServerError", "e",
+         "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n"
+         "\"Stray\"=\"b\"\\\r\n;\r\n" +
+             kProgramSection + "\r\n\"ServerError\"=\"e\"\r\n"},
         {"no store at all", QByteArray(), "ServerError", "e",
          "Windows Registry Editor Version 5.00\r\n\r\n" + kProgramSection +
              "\r\n\"ServerError\"=\"e\"\r\n"},
@@ -116,6 +123,10 @@ TEST(RegistryWrite, ChangesOnlyTheLineItWrites) {
         reg.SaveValueSz(c.value, c.text);
         EXPECT_EQ(store.read(), c.after);
         EXPECT_EQ(reg.QueryValue(c.value), RegistryValue(c.text));
+        Registry other;
+        other.RO(true);
+        other.UserKeyName("Other");
+        EXPECT_TRUE(other.QueryValue("Stray").isEmpty()) << "an unreadable line stays unreadable";
     }
 }
 
