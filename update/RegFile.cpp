@@ -273,7 +273,10 @@ RegLines ScanRegText(QByteArrayView bytes) {
         !raw[0].endsWith(utf16 ? QByteArrayView("\r\0\n\0", 4) : "\r\n"))
         scan.lineEnd = "\n";
 
-    QStringDecoder decoder(utf16 ? QStringDecoder::Utf16LE : QStringDecoder::Utf8);
+    // Each line is decoded on its own: a sequence cut at the end of a line (or
+    // of the file) reads as a replacement character, whatever follows later.
+    QStringDecoder decoder(utf16 ? QStringDecoder::Utf16LE : QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless);
     QString current; // the key of the section being read, "" outside one
     QString logical;
     QByteArray text = bom;
