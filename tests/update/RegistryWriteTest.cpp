@@ -109,6 +109,13 @@ TEST(RegistryWrite, ChangesOnlyTheLineItWrites) {
          "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n"
          "\"Stray\"=\"b\"\\\r\n;\r\n" +
              kProgramSection + "\r\n\"ServerError\"=\"e\"\r\n"},
+        {"a last line cut in a UTF-8 sequence",
+         "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n"
+         "\"Stray\"=\"b\" \xf0",
+         "ServerError", "e",
+         "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n"
+         "\"Stray\"=\"b\" \xf0\r\n\r\n" +
+             kProgramSection + "\r\n\"ServerError\"=\"e\"\r\n"},
         {"no store at all", QByteArray(), "ServerError", "e",
          "Windows Registry Editor Version 5.00\r\n\r\n" + kProgramSection +
              "\r\n\"ServerError\"=\"e\"\r\n"},
@@ -118,15 +125,16 @@ TEST(RegistryWrite, ChangesOnlyTheLineItWrites) {
         TempSettingsStore store;
         if (!c.before.isNull())
             store.write(c.before);
+        Registry other;
+        other.RO(true);
+        other.UserKeyName("Other");
+        const RegistryValue stray = other.QueryValue("Stray");
         Registry reg;
         reg.UserKeyName("Software\\Vellamor Ltd\\Apps\\Vellamor Stoupe");
         reg.SaveValueSz(c.value, c.text);
         EXPECT_EQ(store.read(), c.after);
         EXPECT_EQ(reg.QueryValue(c.value), RegistryValue(c.text));
-        Registry other;
-        other.RO(true);
-        other.UserKeyName("Other");
-        EXPECT_TRUE(other.QueryValue("Stray").isEmpty()) << "an unreadable line stays unreadable";
+        EXPECT_EQ(other.QueryValue("Stray"), stray) << "the other lines read as before";
     }
 }
 
