@@ -157,7 +157,32 @@ int32_t decodeRows(const QByteArray& jpeg, QImage& image, std::vector<JSAMPLE>& 
     return whole ? ImagingStatus::Ok : ImagingStatus::CorruptJPEG;
 }
 
+bool scansWhole(const QByteArray& jpeg) {
+    jpeg_decompress_struct cinfo;
+    DecodeReport report;
+    prepare(cinfo, report);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = limitScans;
+    if (setjmp(report.fatal) != 0) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    cinfo.progress = &progress;
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    const bool read = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK &&
+                      jpeg_read_coefficients(&cinfo) != nullptr;
+    const bool whole = read && !report.scanDataShort && (!report.inputEnded || allScansRead(cinfo));
+    jpeg_destroy_decompress(&cinfo);
+    return whole;
+}
+
 } // namespace
+
+bool JPEGScansWhole(const QByteArray& jpeg) {
+    return !jpeg.isEmpty() && scansWhole(jpeg);
+}
 
 bool ReadJPEGSize(const QByteArray& jpeg, int& width, int& height) {
     width = height = 0;

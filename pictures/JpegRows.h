@@ -29,6 +29,11 @@ inline constexpr int kMaxJPEGScans = 500;
 // header.
 bool ReadJPEGSize(const QByteArray& jpeg, int& width, int& height);
 
+// The judgement of DecodeJPEGRows without decoding the pixels (the scans are
+// read as coefficients): for work that rewrites a JPEG whole, such as the
+// lossless turn, which would otherwise make a cut file look complete.
+bool JPEGScansWhole(const QByteArray& jpeg);
+
 // `image` is an RGB888 picture of the JPEG's size. Returns an ImagingStatus:
 // Ok, CorruptJPEG or OutOfMemory. CMYK and YCCK pictures hold inverted ink
 // values (Adobe's convention) and are turned into RGB.

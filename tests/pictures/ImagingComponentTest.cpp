@@ -135,6 +135,7 @@ TEST_F(ImagingComponentTest, WholePicturesLoadWhateverTheWarningsScansCutShortDo
     const QByteArray baseline = encodeJpeg(source, 90);
     const QByteArray progressive = encodeJpeg(source, 90, JpegKind::Progressive);
     const QByteArray cmyk = encodeJpeg(source, 90, JpegKind::Cmyk);
+    const QByteArray turned = withExifOrientation(baseline, 6, false);
     const struct {
         const char* name;
         QByteArray bytes;
@@ -151,6 +152,10 @@ TEST_F(ImagingComponentTest, WholePicturesLoadWhateverTheWarningsScansCutShortDo
         {"progressive with bytes before the frame", withBytesBeforeFrame(progressive), progressive,
          ImagingStatus::Ok},
         {"CMYK without end marker", withoutEndMarker(cmyk), cmyk, ImagingStatus::Ok},
+        {"turned upright, no end marker", withoutEndMarker(turned), turned, ImagingStatus::Ok},
+        {"turned upright, bytes before the frame", withBytesBeforeFrame(turned), turned,
+         ImagingStatus::Ok},
+        {"turned upright, cut in the scan", turned.chopped(14), {}, ImagingStatus::CorruptJPEG},
         {"scan cut in half", baseline.first(baseline.size() / 2), {}, ImagingStatus::CorruptJPEG},
         {"last 12 bytes of the scan cut", baseline.chopped(14), {}, ImagingStatus::CorruptJPEG},
         {"progressive cut in a scan",
