@@ -16,10 +16,9 @@ namespace {
 
 // What the decoder reported on its way through the file.
 struct DecodeReport {
-    jpeg_error_mgr manager;     // first member: libjpeg hands out a pointer to it
-    std::jmp_buf fatal;         // where a fatal error returns to
-    bool inputEnded = false;    // the file ended before the end marker
-    bool scanDataShort = false; // the entropy decoder ran out of bits
+    jpeg_error_mgr manager;  // first member: libjpeg hands out a pointer to it
+    std::jmp_buf fatal;      // where a fatal error returns to
+    bool inputEnded = false; // the file ended before the end marker
 };
 
 DecodeReport& reportOf(j_common_ptr cinfo) {
@@ -39,7 +38,9 @@ void onMessage(j_common_ptr cinfo, int level) {
     if (report.manager.msg_code == JWRN_JPEG_EOF) {
         report.inputEnded = true;
     } else if (report.manager.msg_code == JWRN_HIT_MARKER) {
-        report.scanDataShort = true;
+        // The entropy decoder ran out of bits: the rest of the picture would
+        // be grey. Stop at once rather than decode rows of nothing.
+        std::longjmp(report.fatal, 1);
     }
 }
 
@@ -151,8 +152,8 @@ int32_t decodeRows(const QByteArray& jpeg, QImage& image, std::vector<JSAMPLE>& 
             cmykToRgb(cmykRow.data(), image.scanLine(y), image.width());
         }
     }
-    const bool whole = cinfo.output_scanline == cinfo.output_height && !report.scanDataShort &&
-                       (!report.inputEnded || allScansRead(cinfo));
+    const bool whole =
+        cinfo.output_scanline == cinfo.output_height && (!report.inputEnded || allScansRead(cinfo));
     jpeg_destroy_decompress(&cinfo);
     return whole ? ImagingStatus::Ok : ImagingStatus::CorruptJPEG;
 }
@@ -173,7 +174,7 @@ bool scansWhole(const QByteArray& jpeg) {
                  static_cast<unsigned long>(jpeg.size()));
     const bool read = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK &&
                       jpeg_read_coefficients(&cinfo) != nullptr;
-    const bool whole = read && !report.scanDataShort && (!report.inputEnded || allScansRead(cinfo));
+    const bool whole = read && (!report.inputEnded || allScansRead(cinfo));
     jpeg_destroy_decompress(&cinfo);
     return whole;
 }
