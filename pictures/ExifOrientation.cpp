@@ -1,5 +1,7 @@
 #include "pictures/ExifOrientation.h"
 
+#include "pictures/JpegRows.h"
+
 #include <turbojpeg.h>
 
 #include <cstdint>
@@ -133,9 +135,12 @@ bool TurnJPEGUpright(const QByteArray& jpeg, LargeBuffer& upright, size_t& uprig
     }
     const auto* input = reinterpret_cast<const unsigned char*>(jpeg.constData());
     const auto inputSize = static_cast<unsigned long>(jpeg.size());
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), input, inputSize, &width, &height, &subsampling,
-                            &colorspace) != 0) {
+    // The transform writes a complete JPEG even from cut scan data, and
+    // passes over harmless warnings (stray bytes, a missing end marker) only
+    // when it does not stop at warnings: so the scans are judged first, the
+    // same way a load judges them.
+    int width = 0, height = 0;
+    if (!ReadJPEGSize(jpeg, width, height) || !JPEGScansWhole(jpeg)) {
         return false;
     }
     // Written into a buffer of the largest size any layout of the turned
@@ -153,9 +158,13 @@ bool TurnJPEGUpright(const QByteArray& jpeg, LargeBuffer& upright, size_t& uprig
     tjtransform transform{};
     transform.op = operations[tag.value];
     transform.options = TJXOPT_TRIM;
-    if (tjTransform(handle.get(), input, inputSize, 1, &destination, &outputSize, &transform,
-                    TJFLAG_NOREALLOC | TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING) != 0 ||
-        destination != output.data() || outputSize == 0 || outputSize > capacity) {
+    // A warning makes the transform report failure although its output is
+    // whole; only a fatal error counts.
+    const bool transformed =
+        tjTransform(handle.get(), input, inputSize, 1, &destination, &outputSize, &transform,
+                    TJFLAG_NOREALLOC | TJFLAG_LIMITSCANS) == 0 ||
+        tjGetErrorCode(handle.get()) == TJERR_WARNING;
+    if (!transformed || destination != output.data() || outputSize == 0 || outputSize > capacity) {
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "pictures/JpegCodec.h"
 
 #include "pictures/ImagingComponent.h"
+#include "pictures/JpegRows.h"
 #include "pictures/PictureBuffer.h"
 
 #include <turbojpeg.h>
@@ -16,55 +17,19 @@ struct TjHandleDeleter {
 };
 using TjHandle = std::unique_ptr<void, TjHandleDeleter>;
 
-// TJFLAG_LIMITSCANS stops progressive JPEGs with absurd numbers of scans,
-// which otherwise take minutes to decode.
-constexpr int DecodeFlags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-
-const unsigned char* bytesOf(const QByteArray& data) {
-    return reinterpret_cast<const unsigned char*>(data.constData());
-}
-
-// CMYK JPEGs hold inverted ink values (Adobe's convention): 255 is no ink.
-int32_t decodeCMYK(tjhandle handle, const QByteArray& jpeg, QImage& image) {
-    const int width = image.width(), height = image.height();
-    const qsizetype cmykStride = qsizetype(width) * 4;
-    LargeBuffer cmyk(size_t(cmykStride) * size_t(height));
-    if (cmyk.data() == nullptr) {
-        return ImagingStatus::OutOfMemory;
-    }
-    if (tjDecompress2(handle, bytesOf(jpeg), static_cast<unsigned long>(jpeg.size()), cmyk.data(),
-                      width, static_cast<int>(cmykStride), height, TJPF_CMYK, DecodeFlags) != 0) {
-        return ImagingStatus::CorruptJPEG;
-    }
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* in = cmyk.data() + y * cmykStride;
-        unsigned char* out = image.scanLine(y);
-        for (int x = 0; x < width; ++x, in += 4, out += 3) {
-            const unsigned k = in[3];
-            out[0] = static_cast<unsigned char>(in[0] * k / 255);
-            out[1] = static_cast<unsigned char>(in[1] * k / 255);
-            out[2] = static_cast<unsigned char>(in[2] * k / 255);
-        }
-    }
-    return ImagingStatus::Ok;
-}
-
 struct JPEGHeader {
-    int width = 0, height = 0, colorspace = 0;
+    int width = 0, height = 0;
 };
 
-int32_t readHeader(tjhandle handle, const QByteArray& jpeg, int64_t pixelLimit, int maxSide,
-                   JPEGHeader& header) {
+int32_t readHeader(const QByteArray& jpeg, int64_t pixelLimit, int maxSide, JPEGHeader& header) {
     if (jpeg.isEmpty()) {
         return ImagingStatus::EmptyData;
     }
     if (jpeg.size() > ImagingComponent::MaxJPEGBytes) {
         return ImagingStatus::TooLarge;
     }
-    int subsampling = 0;
-    if (tjDecompressHeader3(handle, bytesOf(jpeg), static_cast<unsigned long>(jpeg.size()),
-                            &header.width, &header.height, &subsampling, &header.colorspace) != 0 ||
-        header.width <= 0 || header.height <= 0) {
+    if (!ReadJPEGSize(jpeg, header.width, header.height) || header.width <= 0 ||
+        header.height <= 0) {
         return ImagingStatus::NotJPEG;
     }
     if (header.width > maxSide || header.height > maxSide ||
@@ -77,39 +42,24 @@ int32_t readHeader(tjhandle handle, const QByteArray& jpeg, int64_t pixelLimit, 
 } // namespace
 
 int32_t CheckJPEGHeader(const QByteArray& jpeg, int64_t pixelLimit, int maxSide) {
-    TjHandle handle(tjInitDecompress());
-    if (!handle) {
-        return ImagingStatus::OutOfMemory;
-    }
     JPEGHeader header;
-    return readHeader(handle.get(), jpeg, pixelLimit, maxSide, header);
+    return readHeader(jpeg, pixelLimit, maxSide, header);
 }
 
 int32_t DecodeJPEG(const QByteArray& jpeg, int64_t pixelLimit, int maxSide, QImage& out) {
     out = QImage();
-    TjHandle handle(tjInitDecompress());
-    if (!handle) {
-        return ImagingStatus::OutOfMemory;
-    }
     JPEGHeader header;
-    const int32_t headerStatus = readHeader(handle.get(), jpeg, pixelLimit, maxSide, header);
+    const int32_t headerStatus = readHeader(jpeg, pixelLimit, maxSide, header);
     if (headerStatus != ImagingStatus::Ok) {
         return headerStatus;
     }
-    const int width = header.width, height = header.height, colorspace = header.colorspace;
-    QImage image = AllocateRGB888(width, height);
+    QImage image = AllocateRGB888(header.width, header.height);
     if (image.isNull()) {
         return ImagingStatus::OutOfMemory;
     }
-    if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
-        const int32_t status = decodeCMYK(handle.get(), jpeg, image);
-        if (status != ImagingStatus::Ok) {
-            return status;
-        }
-    } else if (tjDecompress2(handle.get(), bytesOf(jpeg), static_cast<unsigned long>(jpeg.size()),
-                             image.bits(), width, static_cast<int>(image.bytesPerLine()), height,
-                             TJPF_RGB, DecodeFlags) != 0) {
-        return ImagingStatus::CorruptJPEG;
+    const int32_t status = DecodeJPEGRows(jpeg, image);
+    if (status != ImagingStatus::Ok) {
+        return status;
     }
     out = std::move(image);
     return ImagingStatus::Ok;

@@ -13,7 +13,8 @@ namespace stoupe {
 // Decodes a JPEG (baseline, progressive, grayscale, CMYK) into an RGB888
 // image. The header is checked against the limits before the picture is
 // allocated; the returned value is an ImagingStatus and `out` stays null on
-// failure. Warnings of the decoder (such as truncated data) count as failure.
+// failure. A JPEG whose pixel rows all decode loads whatever warnings the
+// decoder gave; one whose scan data ends early is refused (see JpegRows.h).
 int32_t DecodeJPEG(const QByteArray& jpeg, int64_t pixelLimit, int maxSide, QImage& out);
 
 // The header checks of DecodeJPEG alone (an ImagingStatus), for work that

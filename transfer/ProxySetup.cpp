@@ -46,6 +46,8 @@ ProxySettings ReadProxySettings(const QString& proxyControl) {
         settings.proxy = proxyControl;
     }
     settings.override = system.QueryValue(QStringLiteral("ProxyOverride")).text();
+    if (system.FromEnvironment())
+        settings.rule = BypassRule::NoProxy;
     return settings;
 }
 
@@ -53,6 +55,7 @@ void ApplyProxySetup(clsTransfer& transfer, const QString& proxyControl) {
     const ProxySettings settings = ReadProxySettings(proxyControl);
     transfer.SetProxy(settings.proxy);
     transfer.SetProxyOverride(settings.override);
+    transfer.SetProxyBypassRule(settings.rule);
 }
 
 } // namespace stoupe

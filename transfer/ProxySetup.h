@@ -8,10 +8,13 @@
 //              no_proxy when the store lacks that key)
 //   otherwise  the value itself is the proxy (host[:port]); the bypass list
 //              still comes from the system settings
+// A bypass list that came from no_proxy is read by the no_proxy rules, a
+// stored one by the plain substring search (ProxyBypass.h).
 //
 //   ProxySettings s = ReadProxySettings("--");
 //   ApplyProxySetup(transfer, "--");        // sets SetProxy and SetProxyOverride
 
+#include "transfer/ProxyBypass.h"
 #include "update/Registry.h"
 
 #include <QString>
@@ -23,6 +26,7 @@ class clsTransfer;
 struct ProxySettings {
     QString proxy;    // empty: connect directly
     QString override; // bypass list, names separated by ";"
+    BypassRule rule = BypassRule::StoredList;
 };
 
 ProxySettings ReadProxySettings(const QString& proxyControl);

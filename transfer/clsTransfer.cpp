@@ -1,9 +1,9 @@
 #include "transfer/clsTransfer.h"
 
 #include "app/AnsiCodePage.h"
+#include "transfer/ProxyBypass.h"
 #include "transfer/ServerRequests.h"
 #include "transfer/TransferSocket.h"
-#include "update/Registry.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -61,7 +61,9 @@ TransferWaits TransferWaits::realTime() {
             }};
 }
 
-clsTransfer::clsTransfer(QObject* parent) : QObject(parent), m_waits(TransferWaits::realTime()) {}
+clsTransfer::clsTransfer(QObject* parent)
+    : QObject(parent), m_waits(TransferWaits::realTime()),
+      m_errorSink(ServerErrorSink::settingsStore()) {}
 
 clsTransfer::~clsTransfer() {
     closeSocket();
@@ -69,6 +71,10 @@ clsTransfer::~clsTransfer() {
 
 void clsTransfer::SetWaits(TransferWaits waits) {
     m_waits = std::move(waits);
+}
+
+void clsTransfer::SetServerErrorSink(ServerErrorSink sink) {
+    m_errorSink = std::move(sink);
 }
 
 void clsTransfer::InitControl(TransferSocket* winCtl) {
@@ -89,13 +95,14 @@ void clsTransfer::Cancel() {
 }
 
 void clsTransfer::TerminateTransfer() {
+    const bool running = m_action != 0;
     try {
-        const bool running = m_action != 0;
         closeSocket();
-        if (running)
-            resetTransferState();
     } catch (...) {
+        m_connected = false; // a socket that failed to close is not used again
     }
+    if (running)
+        resetTransferState();
 }
 
 float clsTransfer::PcentDone() const {
@@ -205,18 +212,14 @@ bool clsTransfer::openConnection() {
                 break;
         }
 
-        QString target = m_server;
-        if (!m_proxy.isEmpty()) {
-            const QString bypass = m_proxyOverride.toLower() + u';';
-            if (!bypass.contains(m_server.toLower() + u';'))
-                target = m_proxy;
-        }
-        QString host = target;
+        const QString target =
+            m_proxy.isEmpty() || BypassesProxy(m_server, m_proxyOverride, m_bypassRule) ? m_server
+                                                                                        : m_proxy;
+        const HostAndPort split = SplitHostAndPort(target);
+        const QString host = split.host;
         quint16 port = 80;
-        const qsizetype colon = target.indexOf(u':');
-        if (colon >= 1) {
-            host = target.first(colon);
-            port = parsePort(QStringView(target).sliced(colon + 1));
+        if (split.hasPort) {
+            port = parsePort(split.port);
             if (port == 0)
                 return false;
         }
@@ -264,7 +267,7 @@ void clsTransfer::Winsock_SendComplete() {
 void clsTransfer::Winsock_DataArrival_Event(qint64) {
     if (!m_socket)
         return;
-    if (m_divert) {
+    if (m_divertGeneration == m_generation) {
         appendCapped(m_divertBuffer, m_socket->GetData(), kAnswerCap);
         return;
     }
@@ -275,6 +278,7 @@ void clsTransfer::Winsock_DataArrival_Event(qint64) {
         return;
     const int32_t action = m_action;
     const quint64 generation = m_generation;
+    const QString sentHead = m_sentHead;
     clsReturnedData reply;
     try {
         appendCapped(m_received, data, kAnswerCap);
@@ -287,66 +291,65 @@ void clsTransfer::Winsock_DataArrival_Event(qint64) {
             if (!reply.bDecodeError)
                 takeAliases(reply);
             reply.aAction = action;
+            closeSocket();
             resetTransferState();
-            closeSocket();
         } else {
-            const QByteArray answer = m_received;
-            recordServerError();
-            closeSocket();
             reply.bServerError = true;
             reply.iCheck = static_cast<int16_t>(result);
-            reply.strReturnedData = fromAnsi(answer);
-            reply.strDataError = m_sentHead;
+            reply.strReturnedData = fromAnsi(m_received);
+            reply.strDataError = sentHead;
             reply.aAction = action;
-            // Events ran while the answer was recorded: when the owner already
-            // started another request, this answer no longer concerns it.
+            recordServerError(generation);
+            // Events ran while the answer was recorded: when the owner ended
+            // this transfer and started another request, the socket and the
+            // state belong to that request and this answer concerns nobody.
             if (generation != m_generation)
                 return;
             TerminateTransfer();
         }
     } catch (...) {
+        if (generation != m_generation)
+            return;
         reply = clsReturnedData();
         reply.aAction = action;
         reply.bProgramError = true;
         reply.strReturnedData = fromAnsi(m_received);
-        reply.strDataError = m_sentHead;
+        reply.strDataError = sentHead;
         TerminateTransfer();
     }
     emit Replied(reply);
 }
 
-void clsTransfer::recordServerError() {
+void clsTransfer::recordServerError(quint64 generation) {
     try {
-        Registry settings;
-        settings.RO(true);
-        settings.UserKeyName(QString::fromLatin1(kProgramKey));
-        const auto store = settings.QueryValue(QStringLiteral("StoreServerError")).toInt16();
-        if (!store || *store <= 0)
+        if (!m_errorSink.wanted || !m_errorSink.wanted())
             return;
 
-        m_divert = true;
+        m_divertGeneration = generation;
         QByteArray answer = m_received;
         const qint64 deadline = m_waits.nowMs() + kErrorCollectMs;
         while (m_socket && m_socket->State() != TransferSocket::StateClosed &&
                m_waits.nowMs() < deadline) {
             m_waits.letEventsRun();
+            // Only data of this action was diverted.
             appendCapped(answer, m_divertBuffer, kServerErrorCap);
             m_divertBuffer.clear();
+            if (generation != m_generation)
+                break; // the socket now serves the owner's next request
             if (m_socket)
                 appendCapped(answer, m_socket->GetData(), kServerErrorCap);
         }
+        m_divertGeneration.reset();
         QString text =
             QStringLiteral("At ") +
             QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) +
             QStringLiteral(" = ") + fromAnsi(answer);
         text.truncate(kServerErrorCap);
-
-        Registry writer;
-        writer.UserKeyName(QString::fromLatin1(kProgramKey));
-        writer.SaveValueSz(QStringLiteral("ServerError"), text);
+        if (m_errorSink.keep)
+            m_errorSink.keep(text);
     } catch (...) {
     }
-    m_divert = false;
+    m_divertGeneration.reset();
     m_divertBuffer.clear();
 }
 

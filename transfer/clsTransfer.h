@@ -17,17 +17,23 @@
 //
 // The transport never ends an unanswered action by itself: the owner's
 // time-out calls TerminateTransfer. Answers are capped at kAnswerCap (more is
-// judged "not HTTP"); with "StoreServerError" > 0 in the program key an error
-// answer is stored under "ServerError" (at most kServerErrorCap characters).
+// judged "not HTTP"). An error answer is recorded through the ServerErrorSink
+// when it wants it (by default the settings store: "StoreServerError" > 0 in
+// the program key, kept under "ServerError"; at most kServerErrorCap
+// characters). SetServerErrorSink replaces it (tests).
 //
 // Waits: before connecting the transport waits up to 2 s for the old
 // connection to close, and collects an error answer for up to 1 s, letting
-// events run. SetWaits replaces the clock and the event pump (tests).
+// events run. SetWaits replaces the clock and the event pump (tests). When the
+// owner ends the transfer and starts another request while an error answer
+// is collected, the collection stops and leaves the new request's connection
+// and data alone; the ended action raises no Replied.
 
+#include "transfer/ProxyBypass.h"
 #include "transfer/ReplyCheck.h"
+#include "transfer/ServerErrorSink.h"
 #include "transfer/clsBase64.h"
 #include "transfer/clsReturnedData.h"
-#include "update/Registry.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -36,6 +42,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace stoupe {
 
@@ -91,8 +98,14 @@ public:
     void SetProxyOverride(const QString& strProxyOverride) { m_proxyOverride = strProxyOverride; }
     QString SetServer() const { return m_server; }
     void SetServer(const QString& strServer) { m_server = strServer; }
+    // How SetProxyOverride's list is read (ProxyBypass.h): the system's
+    // stored list by default, the no_proxy rules when the list came from the
+    // environment.
+    BypassRule ProxyBypassRule() const { return m_bypassRule; }
+    void SetProxyBypassRule(BypassRule rule) { m_bypassRule = rule; }
 
     void SetWaits(TransferWaits waits);
+    void SetServerErrorSink(ServerErrorSink sink);
     // The first 1000 characters of the last request sent, + " ..." when longer.
     QString SentHead() const { return m_sentHead; }
 
@@ -106,12 +119,13 @@ private:
     void resetTransferState();
     void closeSocket();
     void handleReply(int result);
-    void recordServerError();
+    void recordServerError(quint64 generation);
     void takeAliases(const clsReturnedData& data);
     void emptyAliases();
 
     QPointer<TransferSocket> m_socket;
     TransferWaits m_waits;
+    ServerErrorSink m_errorSink;
     clsBase64 m_encoder;
     ReplyChecker m_checker;
     bool m_connected = false;
@@ -124,11 +138,14 @@ private:
     QString m_server;
     QString m_proxy;
     QString m_proxyOverride;
+    BypassRule m_bypassRule = BypassRule::StoredList;
     QStringList m_aliases{QString()};
     int16_t m_nAliases = 0;
     int16_t m_nMaxAliases = 0;
     quint64 m_generation = 0; // counts started actions
-    bool m_divert = false;
+    // The action whose error answer is being collected: data arriving for it
+    // goes to the divert buffer.
+    std::optional<quint64> m_divertGeneration;
     QByteArray m_divertBuffer;
 };
 

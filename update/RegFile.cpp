@@ -15,17 +15,6 @@ bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString decodeFile(QByteArrayView bytes) {
-    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE) {
-        QStringDecoder utf16(QStringDecoder::Utf16LE);
-        return utf16(bytes.sliced(2));
-    }
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    return utf8(bytes);
-}
-
 // "[HKEY_...\path]" to a path with its root spelt in capitals; "" when the
 // section is not a key of a known root.
 QString sectionPath(QStringView inner) {
@@ -123,6 +112,12 @@ bool parseData(QStringView data, RegEntry& entry) {
             // expandable kind is not expanded.
             entry.value = RegistryValue(textFromUtf16(bytes));
             entry.raw = data.toString();
+        } else if (sameName(kind.toString(), QStringLiteral("(4)")) && bytes.size() == 4) {
+            // A double word spelt as its four bytes, lowest first.
+            entry.value =
+                RegistryValue(uint32_t(uchar(bytes[0])) | uint32_t(uchar(bytes[1])) << 8 |
+                              uint32_t(uchar(bytes[2])) << 16 | uint32_t(uchar(bytes[3])) << 24);
+            entry.raw = data.toString();
         } else {
             entry.value = RegistryValue();
             entry.raw = data.toString();
@@ -195,6 +190,11 @@ QString dataText(const RegEntry& entry) {
 
 } // namespace
 
+QString RegValueLine(const RegEntry& entry) {
+    return (entry.name.isEmpty() ? QStringLiteral("@") : quoted(entry.name)) + u'=' +
+           dataText(entry);
+}
+
 const RegEntry* RegKey::find(const QString& name) const {
     for (const RegEntry& e : entries) {
         if (sameName(e.name, name))
@@ -242,55 +242,210 @@ RegKey& RegDocument::findOrAdd(const QString& path) {
     return keys.last();
 }
 
+RegLines ScanRegText(QByteArrayView bytes) {
+    RegLines scan;
+    QByteArray bom;
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE) {
+        scan.encoding = RegLines::Encoding::Utf16Le;
+        bom = bytes.first(2).toByteArray();
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        scan.encoding = RegLines::Encoding::Utf8Bom;
+        bom = bytes.first(3).toByteArray();
+    }
+    const bool utf16 = scan.encoding == RegLines::Encoding::Utf16Le;
+    if (utf16 && bytes.size() % 2 != 0) {
+        scan.oddByte = bytes.last(1).toByteArray();
+        bytes.chop(1);
+    }
+
+    // The physical lines, each with its LF; the last one may be empty.
+    QList<QByteArrayView> raw;
+    const qsizetype unit = utf16 ? 2 : 1;
+    qsizetype start = bom.size();
+    for (qsizetype i = start; i + unit <= bytes.size(); i += unit) {
+        if (bytes[i] == '\n' && (!utf16 || bytes[i + 1] == 0)) {
+            raw.append(bytes.sliced(start, i + unit - start));
+            start = i + unit;
+        }
+    }
+    raw.append(bytes.sliced(start));
+    if (!raw.isEmpty() && raw[0].endsWith(utf16 ? QByteArrayView("\n\0", 2) : "\n") &&
+        !raw[0].endsWith(utf16 ? QByteArrayView("\r\0\n\0", 4) : "\r\n"))
+        scan.lineEnd = "\n";
+
+    // Each line is decoded on its own: a sequence cut at the end of a line (or
+    // of the file) reads as a replacement character, whatever follows later.
+    QStringDecoder decoder(utf16 ? QStringDecoder::Utf16LE : QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless);
+    QString current; // the key of the section being read, "" outside one
+    QString logical;
+    QByteArray text = bom;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        QString line = decoder(raw[i]);
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        text += raw[i];
+        // A value may go on over several lines, each but the last ending in "\".
+        logical += logical.isEmpty() ? line : line.trimmed();
+        if (logical.endsWith(u'\\') && !logical.trimmed().startsWith(u'[') && i + 1 < raw.size()) {
+            logical.chop(1);
+            continue;
+        }
+        RegLine entry;
+        entry.text = std::exchange(text, QByteArray());
+        entry.open = logical.endsWith(u'\\') && !logical.trimmed().startsWith(u'[');
+        const QString entryText = logical.trimmed();
+        logical.clear();
+        if (entryText.startsWith(u'[')) {
+            entry.kind = RegLine::Kind::Section;
+            if (entryText.endsWith(u']') && !entryText.startsWith(QStringLiteral("[-")))
+                entry.path = sectionPath(QStringView(entryText).sliced(1, entryText.size() - 2));
+            current = entry.path;
+        } else if (!current.isEmpty() && !entryText.startsWith(u';') &&
+                   parseValueLine(entryText, entry.entry)) {
+            entry.kind = RegLine::Kind::Value;
+            entry.path = current;
+        }
+        scan.lines.append(std::move(entry));
+    }
+    return scan;
+}
+
+QByteArray RegLines::bytes() const {
+    QByteArray out;
+    for (const RegLine& line : lines)
+        out += line.text;
+    return out + oddByte;
+}
+
 RegDocument ParseRegText(QByteArrayView bytes) {
     RegDocument doc;
     if (bytes.size() > kRegFileCap)
         return doc;
-    const QString text = decodeFile(bytes);
-    const QStringList lines = text.split(u'\n');
-    RegKey* current = nullptr;
-    QString logical;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        // A value may go on over several lines, each but the last ending in "\".
-        logical += logical.isEmpty() ? line : line.trimmed();
-        if (logical.endsWith(u'\\') && !logical.trimmed().startsWith(u'[') &&
-            i + 1 < lines.size()) {
-            logical.chop(1);
-            continue;
-        }
-        const QString entryText = logical.trimmed();
-        logical.clear();
-        if (entryText.isEmpty() || entryText.startsWith(u';'))
-            continue;
-        if (entryText.startsWith(u'[')) {
-            current = nullptr;
-            if (!entryText.endsWith(u']') || entryText.startsWith(QStringLiteral("[-")))
-                continue;
-            const QString path =
-                sectionPath(QStringView(entryText).sliced(1, entryText.size() - 2));
-            if (!path.isEmpty())
-                current = &doc.findOrAdd(path);
-            continue;
-        }
-        RegEntry entry;
-        if (!current || !parseValueLine(entryText, entry))
-            continue; // the header, deletions and unreadable lines
-        current->set(entry.name, entry.value, entry.raw);
+    for (const RegLine& line : ScanRegText(bytes).lines) {
+        if (line.path.isEmpty())
+            continue; // the header, comments, deletions and unreadable lines
+        RegKey& key = doc.findOrAdd(line.path);
+        if (line.kind == RegLine::Kind::Value)
+            key.set(line.entry.name, line.entry.value, line.entry.raw);
     }
     return doc;
+}
+
+namespace {
+
+QByteArray encoded(const RegLines& scan, const QString& text) {
+    if (scan.encoding != RegLines::Encoding::Utf16Le)
+        return text.toUtf8();
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+QByteArray lineEndOf(const RegLines& scan) {
+    return encoded(scan, QString::fromLatin1(scan.lineEnd));
+}
+
+// The line end a line's bytes finish with, in the file's encoding ("" when none).
+QByteArray endOf(const RegLines& scan, const QByteArray& text) {
+    for (const char* end : {"\r\n", "\n"}) {
+        const QByteArray bytes = encoded(scan, QString::fromLatin1(end));
+        if (text.endsWith(bytes))
+            return bytes;
+    }
+    return {};
+}
+
+// Makes sure the last entry before `index` ends its line, so that what is
+// inserted at `index` starts a line of its own.
+void endLineBefore(RegLines& scan, qsizetype index) {
+    for (qsizetype i = index - 1; i >= 0; --i) {
+        if (scan.lines[i].text.isEmpty())
+            continue;
+        if (endOf(scan, scan.lines[i].text).isEmpty())
+            scan.lines[i].text += lineEndOf(scan);
+        return;
+    }
+}
+
+RegLine newLine(const RegLines& scan, const QString& text) {
+    RegLine line;
+    line.text = encoded(scan, text) + lineEndOf(scan);
+    return line;
+}
+
+// A new section at the end of the file, after an empty line; a file that was
+// empty gets the header line first.
+void appendKey(RegLines& scan, const QString& keyPath, const QString& firstValue) {
+    const bool empty = std::all_of(scan.lines.begin(), scan.lines.end(),
+                                   [](const RegLine& l) { return l.text.isEmpty(); });
+    QString text;
+    if (empty) {
+        text = QString::fromLatin1(kRegHeader) + QString::fromLatin1(scan.lineEnd);
+    } else {
+        endLineBefore(scan, scan.lines.size());
+        // An open last entry takes the next line as its continuation: a
+        // comment mark ends it without making it readable (no value ends in
+        // ";"), so the key below stays a key of its own.
+        if (!scan.lines.isEmpty() && scan.lines.last().open)
+            text = QStringLiteral(";");
+    }
+    text += QString::fromLatin1(scan.lineEnd) + u'[' + keyPath + u']';
+    if (!firstValue.isEmpty())
+        text += QString::fromLatin1(scan.lineEnd) + firstValue;
+    scan.lines.append(newLine(scan, text));
+}
+
+} // namespace
+
+QByteArray SetRegValue(QByteArrayView text, const QString& keyPath, const QString& name,
+                       const RegistryValue& value) {
+    RegLines scan = ScanRegText(text);
+    RegEntry entry{name, value, QString()};
+    const QString line = RegValueLine(entry);
+    qsizetype lastSection = -1;
+    for (qsizetype i = scan.lines.size() - 1; i >= 0; --i) {
+        const RegLine& l = scan.lines[i];
+        if (!sameName(l.path, keyPath))
+            continue;
+        if (l.kind == RegLine::Kind::Value && sameName(l.entry.name, name)) {
+            scan.lines[i].text = encoded(scan, line) + endOf(scan, l.text);
+            return scan.bytes();
+        }
+        if (l.kind == RegLine::Kind::Section && lastSection < 0)
+            lastSection = i;
+    }
+    if (lastSection < 0) {
+        appendKey(scan, keyPath, line);
+        return scan.bytes();
+    }
+    qsizetype at = lastSection + 1;
+    for (qsizetype i = at; i < scan.lines.size() && scan.lines[i].kind != RegLine::Kind::Section;
+         ++i) {
+        if (scan.lines[i].kind == RegLine::Kind::Value)
+            at = i + 1;
+    }
+    endLineBefore(scan, at);
+    scan.lines.insert(at, newLine(scan, line));
+    return scan.bytes();
+}
+
+QByteArray AddRegKey(QByteArrayView text, const QString& keyPath) {
+    RegLines scan = ScanRegText(text);
+    for (const RegLine& l : scan.lines) {
+        if (l.kind == RegLine::Kind::Section && sameName(l.path, keyPath))
+            return text.toByteArray();
+    }
+    appendKey(scan, keyPath, QString());
+    return scan.bytes();
 }
 
 QByteArray SerializeRegText(const RegDocument& document) {
     QString out = QString::fromLatin1(kRegHeader) + QStringLiteral("\r\n\r\n");
     for (const RegKey& key : document.keys) {
         out += u'[' + key.path + QStringLiteral("]\r\n");
-        for (const RegEntry& e : key.entries) {
-            out += e.name.isEmpty() ? QStringLiteral("@") : quoted(e.name);
-            out += u'=' + dataText(e) + QStringLiteral("\r\n");
-        }
+        for (const RegEntry& e : key.entries)
+            out += RegValueLine(e) + QStringLiteral("\r\n");
         out += QStringLiteral("\r\n");
     }
     return out.toUtf8();

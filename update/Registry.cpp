@@ -1,11 +1,15 @@
 #include "update/Registry.h"
 
 #include "update/RegFile.h"
+#include "update/StoreLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <functional>
+#include <optional>
 
 namespace stoupe {
 
@@ -25,25 +29,60 @@ QString rootName(Registry::Root root) {
     return QString();
 }
 
-RegDocument readStore() {
-    QFile file(Registry::StorePath());
+// The store's bytes; nullopt when a file is there that cannot be read whole
+// (not a regular file, no permission, above the size cap, a read error). A
+// missing store reads as empty.
+std::optional<QByteArray> readStoreBytes() {
+    const QString path = Registry::StorePath();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QByteArray();
+    // Opening a named pipe or a device could block or never end.
+    if (!info.isFile())
+        return std::nullopt;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    if (file.size() > kRegFileCap)
-        return {};
-    return ParseRegText(file.read(kRegFileCap + 1));
+        return std::nullopt;
+    const qint64 size = file.size();
+    if (size > kRegFileCap)
+        return std::nullopt;
+    QByteArray bytes = file.read(kRegFileCap + 1);
+    if (bytes.size() != size || bytes.size() > kRegFileCap)
+        return std::nullopt;
+    return bytes;
 }
 
-bool writeStore(const RegDocument& document) {
+// What queries see: a store that cannot be read holds nothing.
+RegDocument readStore() {
+    const auto bytes = readStoreBytes();
+    return bytes ? ParseRegText(*bytes) : RegDocument();
+}
+
+// Reads, changes and replaces the store under the store's lock. Nothing is
+// written when the store cannot be read (its content would be lost) or the
+// lock cannot be had; QSaveFile writes a temporary file beside the store and
+// renames it over the store on commit, so a failed write (a full disk) and a
+// crash leave the old store as it was.
+bool updateStore(const std::function<QByteArray(const QByteArray&)>& change) {
     const QString path = Registry::StorePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    // QSaveFile writes a temporary file beside the store and renames it over
-    // the store on commit, so a crash never leaves a half-written store.
+    const StoreLock lock(path + QStringLiteral(".lock"));
+    if (!lock.held())
+        return false;
+    const auto before = readStoreBytes();
+    if (!before)
+        return false;
+    const QByteArray after = change(*before);
+    if (after == *before && QFileInfo::exists(path))
+        return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(SerializeRegText(document));
+    if (file.write(after) != after.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 
@@ -54,17 +93,22 @@ QString firstEnvironment(const char* lower, const char* upper) {
     return value;
 }
 
-// "http://user:secret@proxy.example:3128/" -> "proxy.example:3128".
+// "http://user:secret@proxy.example:3128/" -> "proxy.example:3128"; an IPv6
+// address keeps its brackets ("http://[::1]:3128" -> "[::1]:3128"). The
+// credentials end at the last "@", so an unencoded "/" in a password does
+// not end the address early.
 QString proxyHostPort(QString url) {
     const qsizetype scheme = url.indexOf(QLatin1String("://"));
     if (scheme >= 0)
         url = url.sliced(scheme + 3);
-    const qsizetype slash = url.indexOf(u'/');
-    if (slash >= 0)
-        url.truncate(slash);
     const qsizetype at = url.lastIndexOf(u'@');
     if (at >= 0)
         url = url.sliced(at + 1);
+    for (const QChar end : {u'/', u'?', u'#'}) {
+        const qsizetype cut = url.indexOf(end);
+        if (cut >= 0)
+            url.truncate(cut);
+    }
     return url;
 }
 
@@ -121,7 +165,7 @@ void Registry::open(Root root, const QString& sKey) {
 
     m_root = root;
     m_keyName = sKey;
-    RegDocument store = readStore();
+    const RegDocument store = readStore();
     const QString path = fullPath();
     if (store.exists(path))
         return;
@@ -129,11 +173,8 @@ void Registry::open(Root root, const QString& sKey) {
         m_fromEnvironment = true;
         return;
     }
-    if (!m_ro) {
-        store.findOrAdd(path);
-        if (writeStore(store))
-            return;
-    }
+    if (!m_ro && updateStore([&](const QByteArray& text) { return AddRegKey(text, path); }))
+        return;
     m_root = Root::None;
     m_keyName.clear();
 }
@@ -158,16 +199,20 @@ RegistryValue Registry::QueryValue(const QString& sValueName) const {
 void Registry::SaveValueSz(const QString& sValueName, const QString& sValue) {
     if (m_root == Root::None || m_ro)
         return;
-    RegDocument store = readStore();
     const QString path = fullPath();
-    if (!store.find(path) && m_fromEnvironment) {
-        // The key answered from the environment becomes a stored key with
-        // the environment's values.
-        if (const auto key = internetSettingsFromEnvironment())
-            store.keys.append(*key);
-    }
-    store.findOrAdd(path).set(sValueName, RegistryValue(sValue));
-    writeStore(store);
+    const bool fromEnvironment = m_fromEnvironment;
+    updateStore([&](const QByteArray& before) {
+        QByteArray text = before;
+        if (fromEnvironment && !ParseRegText(text).find(path)) {
+            // The key answered from the environment becomes a stored key with
+            // the environment's values.
+            if (const auto key = internetSettingsFromEnvironment()) {
+                for (const RegEntry& e : key->entries)
+                    text = SetRegValue(text, path, e.name, e.value);
+            }
+        }
+        return SetRegValue(text, path, sValueName, RegistryValue(sValue));
+    });
 }
 
 int16_t GlobalTimeout() {

@@ -7,14 +7,22 @@
 //   reg.RO(true);                                   // open read-only (default false)
 //   reg.UserKeyName("software\\Vellamor Ltd\\Apps\\Vellamor Stoupe");  // opens (creates unless RO)
 //   RegistryValue v = reg.QueryValue("GlobalTimeout");  // text, bytes, number or empty
-//   reg.SaveValueSz("ServerError", text);           // replaces the file atomically
+//   reg.SaveValueSz("ServerError", text);           // changes that one line
 //   reg.UserKeyName()   the open path when the key is under the current user, else ""
 //   reg.ClassKeyName(...) / reg.MachineKeyName(...) the same under the other roots
 //
 // When the store has no current-user key kInternetSettingsKey
 // ("...\internet settings"), that key is answered from http_proxy
 // (or HTTP_PROXY) and no_proxy: ProxyEnable = 1, ProxyServer = host:port,
-// ProxyOverride = the no_proxy names joined by ";".
+// ProxyOverride = the no_proxy names joined by ";"; FromEnvironment() then
+// says so.
+//
+// Writes (opening a missing key for writing, SaveValueSz) change only the
+// lines they concern and keep every other line of the file as it was. They
+// take turns with other writers through an advisory lock on registry.reg.lock
+// beside the store, and replace the file atomically. A store that is there
+// but cannot be read (no permission, not a regular file, above kRegFileCap)
+// reads as empty and is never written: the write does nothing.
 
 #include "update/RegistryValue.h"
 
@@ -44,6 +52,10 @@ public:
 
     RegistryValue QueryValue(const QString& sValueName) const;
     void SaveValueSz(const QString& sValueName, const QString& sValue);
+
+    // True while the open key is the internet-settings key answered from
+    // http_proxy / no_proxy.
+    bool FromEnvironment() const { return m_fromEnvironment; }
 
     // The store's file as the environment places it.
     static QString StorePath();

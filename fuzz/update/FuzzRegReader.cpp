@@ -1,5 +1,6 @@
-// Any file read as the settings store: never crashes, and what was read
-// survives a write and a second read unchanged.
+// Any file read as the settings store: never crashes, what was read survives
+// a write and a second read unchanged, and a value set in place reads back
+// while every other key keeps its values.
 #include "fuzz/transfer/FuzzTokens.h"
 #include "update/RegFile.h"
 
@@ -36,5 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const stoupe::RegDocument again = stoupe::ParseRegText(written);
     if (stoupe::SerializeRegText(again) != written)
         std::abort();
+
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Vellamor Ltd");
+    const stoupe::RegistryValue value(QStringLiteral("set \"in\" place"));
+    const stoupe::RegDocument edited =
+        stoupe::ParseRegText(stoupe::SetRegValue(text, key, QStringLiteral("ServerError"), value));
+    const stoupe::RegKey* editedKey = edited.find(key);
+    const stoupe::RegEntry* entry =
+        editedKey ? editedKey->find(QStringLiteral("ServerError")) : nullptr;
+    if (!entry || !(entry->value == value))
+        std::abort();
+    for (const stoupe::RegKey& k : doc.keys) {
+        if (k.path.compare(key, Qt::CaseInsensitive) == 0)
+            continue;
+        const stoupe::RegKey* kept = edited.find(k.path);
+        if (!kept || kept->entries.size() != k.entries.size())
+            std::abort();
+    }
     return 0;
 }

@@ -110,6 +110,78 @@ TEST_F(ImagingComponentTest, HostileJPEGsLeaveNoPictureAndANonZeroStatus) {
     }
 }
 
+namespace {
+
+// Damage of the kinds camera files and careless tools leave behind.
+QByteArray withoutEndMarker(const QByteArray& jpeg) {
+    return jpeg.endsWith("\xFF\xD9") ? jpeg.chopped(2) : QByteArray();
+}
+QByteArray withBytesBeforeFrame(QByteArray jpeg) {
+    qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        frame = jpeg.indexOf(QByteArray("\xFF\xC2", 2)); // progressive
+    return frame < 0 ? QByteArray() : jpeg.insert(frame, QByteArray("\x00\x17\x2a\x00", 4));
+}
+// The file up to (not including) its last scan header.
+QByteArray withoutLastScan(const QByteArray& jpeg) {
+    const qsizetype scan = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    return scan < 0 ? QByteArray() : jpeg.first(scan);
+}
+
+} // namespace
+
+TEST_F(ImagingComponentTest, WholePicturesLoadWhateverTheWarningsScansCutShortDoNot) {
+    const QImage source = noisePicture(64, 48);
+    const QByteArray baseline = encodeJpeg(source, 90);
+    const QByteArray progressive = encodeJpeg(source, 90, JpegKind::Progressive);
+    const QByteArray cmyk = encodeJpeg(source, 90, JpegKind::Cmyk);
+    const QByteArray turned = withExifOrientation(baseline, 6, false);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray sameAs; // the undamaged file whose picture it must give
+        int32_t status;
+    } cases[] = {
+        {"bytes before the frame header", withBytesBeforeFrame(baseline), baseline,
+         ImagingStatus::Ok},
+        {"no end marker", withoutEndMarker(baseline), baseline, ImagingStatus::Ok},
+        {"bytes before the frame, no end marker", withoutEndMarker(withBytesBeforeFrame(baseline)),
+         baseline, ImagingStatus::Ok},
+        {"progressive without end marker", withoutEndMarker(progressive), progressive,
+         ImagingStatus::Ok},
+        {"progressive with bytes before the frame", withBytesBeforeFrame(progressive), progressive,
+         ImagingStatus::Ok},
+        {"CMYK without end marker", withoutEndMarker(cmyk), cmyk, ImagingStatus::Ok},
+        {"turned upright, no end marker", withoutEndMarker(turned), turned, ImagingStatus::Ok},
+        {"turned upright, bytes before the frame", withBytesBeforeFrame(turned), turned,
+         ImagingStatus::Ok},
+        {"turned upright, cut in the scan", turned.chopped(14), {}, ImagingStatus::CorruptJPEG},
+        {"scan cut in half", baseline.first(baseline.size() / 2), {}, ImagingStatus::CorruptJPEG},
+        {"last 12 bytes of the scan cut", baseline.chopped(14), {}, ImagingStatus::CorruptJPEG},
+        {"progressive cut in a scan",
+         progressive.first(progressive.size() * 3 / 4),
+         {},
+         ImagingStatus::CorruptJPEG},
+        {"progressive without its last scan",
+         withoutLastScan(progressive),
+         {},
+         ImagingStatus::CorruptJPEG},
+        {"CMYK cut in the scan", cmyk.chopped(40), {}, ImagingStatus::CorruptJPEG},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        EXPECT_EQ(m_imaging.LoadJPEGBytes(c.bytes), c.status);
+        if (c.status != ImagingStatus::Ok) {
+            EXPECT_EQ(m_imaging.PictureState(), ImagingComponent::NoPicture);
+            continue;
+        }
+        const QImage damaged = m_imaging.HeldPicture();
+        ASSERT_EQ(m_imaging.LoadJPEGBytes(c.sameAs), ImagingStatus::Ok);
+        EXPECT_EQ(damaged, m_imaging.HeldPicture()) << "every row as in the undamaged file";
+    }
+}
+
 TEST_F(ImagingComponentTest, FileLoadsFailCleanly) {
     writeFile(path("empty.jpg"), {});
     EXPECT_EQ(m_imaging.LoadJPEGFile(path("empty.jpg")), ImagingStatus::EmptyData);

@@ -2,6 +2,7 @@
 
 #include "service/LoopbackHarness.h"
 #include "service/VariantEncoding.h"
+#include "transfer/clsBase64.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,5 +114,43 @@ TEST(RequestCommand, ExitStatusTellsTimeOutFromBadArguments) {
         EXPECT_EQ(o.exitCode, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(o.err.count('\n'), 1) << o.err.toStdString();
         EXPECT_TRUE(o.out.isEmpty());
+    }
+}
+
+TEST(RequestCommand, ThePrintedHeadHidesThePassword) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("head.zav"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromStdString(stoupe::service::fixtures::Acquisition(4000, 'k')));
+    }
+    const QString password = QStringLiteral("Sesame-0pen!");
+    const QStringList commands[] = {
+        {QStringLiteral("check")},
+        {QStringLiteral("delete"), QStringLiteral("--alias"), QStringLiteral("Head1")},
+        {QStringLiteral("upload"), QStringLiteral("--alias"), QStringLiteral("Head1"),
+         QStringLiteral("--file"), file},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        ScriptedServer failing({{"HTTP/1.1 500 Internal Server Error\r\n\r\n"}}, true);
+        const Outcome o = RunRequest(
+            command + Account(failing.server(), QStringLiteral("op@example.com"), password));
+        ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+        ASSERT_EQ(failing.requests().size(), 1u);
+        const QString head = o.json.value(QStringLiteral("strDataError")).toString();
+        const QByteArray sent = failing.requests()[0];
+        const qsizetype body = sent.indexOf("\r\n\r\n") + 4;
+        ASSERT_TRUE(head.startsWith(QString::fromLatin1(sent.first(body))))
+            << "the request line and headers stay";
+        // The body, read back, shows stars where the password was.
+        const qsizetype fieldsEnd = sent.indexOf("***", body);
+        const QByteArray fields =
+            QString(head).sliced(body, (fieldsEnd < 0 ? sent.size() : fieldsEnd) - body).toLatin1();
+        const QString decoded = stoupe::clsBase64().Decode(fields);
+        EXPECT_TRUE(decoded.contains(QString(password.size(), u'*'))) << decoded.toStdString();
+        EXPECT_FALSE(decoded.contains(password)) << decoded.toStdString();
+        EXPECT_TRUE(decoded.contains(QStringLiteral("op@example.com"))) << decoded.toStdString();
     }
 }

@@ -79,6 +79,22 @@ TEST(ProxySetup, FromTheEnvironmentWhenTheStoreHasNoKey) {
     ProxySettings s = ReadProxySettings("--");
     EXPECT_EQ(s.proxy, "proxy.example:3128");
     EXPECT_EQ(s.override, "localhost;.corp.example;127.0.0.1");
+    EXPECT_EQ(s.rule, BypassRule::NoProxy);
+
+    const struct {
+        QByteArray variable;
+        QString proxy;
+    } addresses[] = {
+        {"http://[::1]:3128", "[::1]:3128"},
+        {"http://user:pass@[fe80::1]:8080/", "[fe80::1]:8080"},
+        {"http://us%40er:p@ss/w@proxy.example:3128/path", "proxy.example:3128"},
+        {"proxy.example:3128", "proxy.example:3128"},
+    };
+    for (const auto& a : addresses) {
+        SCOPED_TRACE(a.variable.constData());
+        qputenv("http_proxy", a.variable);
+        EXPECT_EQ(ReadProxySettings("--").proxy, a.proxy);
+    }
 
     qunsetenv("http_proxy");
     qputenv("HTTP_PROXY", "proxy2:8080");
@@ -89,4 +105,5 @@ TEST(ProxySetup, FromTheEnvironmentWhenTheStoreHasNoKey) {
     s = ReadProxySettings("--");
     EXPECT_EQ(s.proxy, "");
     EXPECT_EQ(s.override, "");
+    EXPECT_EQ(s.rule, BypassRule::StoredList);
 }

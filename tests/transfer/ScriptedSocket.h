@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <stdexcept>
+
 namespace stoupe::test {
 
 class ScriptedSocket : public TransferSocket {
@@ -24,6 +26,8 @@ public:
     QByteArray GetData() override { return std::exchange(incoming, QByteArray()); }
     void Close() override {
         ++closeCalls;
+        if (closeThrows)
+            throw std::runtime_error("scripted failure to close");
         state = closeLeavesOpen ? state : StateClosed;
     }
 
@@ -45,6 +49,7 @@ public:
 
     int state = StateClosed;
     bool closeLeavesOpen = false;
+    bool closeThrows = false; // stands for a program error inside the transport
     QString connectedHost;
     quint16 connectedPort = 0;
     int connectCalls = 0;

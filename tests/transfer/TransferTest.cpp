@@ -153,6 +153,9 @@ TEST_F(Transfer, ChoosesHostAndPort) {
         {"server.example", "proxyhost:8080", "myserver.example", "server.example", 80},
         {"server.example:8080.4", "", "", "server.example", 8080},
         {"server.example:abc", "", "", "", -1},
+        {"server.example", "[::1]:3128", "", "::1", 3128},
+        {"server.example", "[::1]", "", "::1", 80},
+        {"[2001:db8::7]:8081", "", "", "2001:db8::7", 8081},
         {"server.example:70000", "", "", "", -1},
     };
     for (const auto& c : cases) {
@@ -355,4 +358,105 @@ TEST_F(Transfer, WithoutSocketNothingStarts) {
     t.SetServer("server.example");
     EXPECT_EQ(t.CheckUserOnServer(false, "u", "p", ""), -1);
     EXPECT_EQ(t.Action(), 0);
+}
+
+TEST_F(Transfer, ARequestStartedWhileAnErrorIsRecordedGetsItsAnswer) {
+    for (const bool answerDuringRecording : {true, false}) {
+        SCOPED_TRACE(answerDuringRecording ? "new answer during the recording"
+                                           : "new answer after the recording");
+        replies.clear();
+        QStringList kept;
+        transfer.SetServerErrorSink(
+            {[] { return true; }, [&kept](const QString& text) { kept.append(text); }});
+        startCheck();
+        bool restarted = false;
+        duringPump = [&] {
+            if (std::exchange(restarted, true))
+                return;
+            // The owner ends the transfer and the user tries again at once.
+            transfer.TerminateTransfer();
+            EXPECT_EQ(transfer.DeleteMaskOnServer(false, "u", "p", "MyHead"), 0);
+            socket.acceptConnection();
+            if (answerDuringRecording)
+                socket.deliver(kGoodAnswer);
+        };
+        socket.deliver("HTTP/1.1 500 Internal Server Error\r\n\r\n<html>");
+        duringPump = nullptr;
+        EXPECT_TRUE(socket.sent.contains("POST /Upload/DeleteVell.asp"));
+        if (!answerDuringRecording) {
+            EXPECT_TRUE(transfer.Connected()) << "the new request's connection stays open";
+            EXPECT_EQ(socket.state, ScriptedSocket::StateConnected);
+            EXPECT_EQ(transfer.Action(), 2);
+            socket.deliver(kGoodAnswer);
+        }
+        ASSERT_EQ(replies.size(), 1) << "only the new request is answered";
+        EXPECT_EQ(replies[0].aAction, 2);
+        EXPECT_FALSE(replies[0].bServerError);
+        EXPECT_EQ(replies[0].colAliases, (QStringList{"Head1", "head2"}));
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(kept[0].endsWith(" = HTTP/1.1 500 Internal Server Error\r\n\r\n<html>"))
+            << kept[0].toStdString();
+    }
+    EXPECT_TRUE(store.read().isEmpty()) << "the injected sink, not the settings store";
+}
+
+TEST_F(Transfer, ANewRequestOnAConnectionStillOpenIsSentAtOnce) {
+    startCheck();
+    transfer.Cancel(); // the socket stays connected
+    ASSERT_EQ(transfer.DeleteMaskOnServer(false, "u", "p", "MyHead"), 0);
+    EXPECT_EQ(socket.connectCalls, 1);
+    EXPECT_EQ(transfer.Action(), 2);
+    const qsizetype second = socket.sent.indexOf("POST /Upload/DeleteVell.asp");
+    EXPECT_GT(second, 0);
+    EXPECT_EQ(transfer.TotalToSend(), socket.sent.size() - second);
+    socket.deliver(kGoodAnswer);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].aAction, 2);
+}
+
+TEST_F(Transfer, AConnectedFlagWithoutAConnectionRefusesTheRequest) {
+    startCheck();
+    transfer.Cancel();
+    socket.state = ScriptedSocket::StateClosed; // gone without a close event
+    EXPECT_EQ(transfer.CheckUserOnServer(false, "u", "p", ""), -1);
+    EXPECT_EQ(transfer.Action(), 0);
+    EXPECT_FALSE(transfer.Connected());
+    EXPECT_EQ(transfer.TotalToSend(), -1);
+    EXPECT_EQ(socket.connectCalls, 1);
+    // The next request connects afresh.
+    EXPECT_EQ(transfer.CheckUserOnServer(false, "u", "p", ""), 0);
+    EXPECT_EQ(socket.connectCalls, 2);
+}
+
+TEST_F(Transfer, AProgramErrorWhileHandlingAnAnswerEndsTheTransfer) {
+    startCheck();
+    socket.closeThrows = true;
+    socket.deliver(kGoodAnswer);
+    socket.closeThrows = false;
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_TRUE(replies[0].bProgramError);
+    EXPECT_EQ(replies[0].aAction, 1);
+    EXPECT_EQ(replies[0].strReturnedData.toLatin1(), kGoodAnswer);
+    EXPECT_TRUE(replies[0].strDataError.startsWith("POST /Upload/CheckPassword.asp"));
+    EXPECT_EQ(transfer.Action(), 0);
+    EXPECT_EQ(transfer.TotalToSend(), -1);
+    EXPECT_FALSE(transfer.Connected());
+    // The next request starts afresh.
+    socket.state = ScriptedSocket::StateClosed;
+    EXPECT_EQ(transfer.CheckUserOnServer(false, "u", "p", ""), 0);
+}
+
+TEST_F(Transfer, AnOldConnectionClosingDuringTheWaitIsFollowedByTheConnect) {
+    socket.state = ScriptedSocket::StateConnected;
+    socket.closeLeavesOpen = true;
+    duringPump = [this] {
+        if (pumps == 5)
+            socket.state = ScriptedSocket::StateClosed;
+    };
+    EXPECT_EQ(transfer.CheckUserOnServer(false, "u", "p", ""), 0);
+    EXPECT_EQ(socket.connectCalls, 1);
+    EXPECT_EQ(pumps, 5) << "the connect follows the close at once";
+    EXPECT_EQ(transfer.Action(), 1);
+    socket.acceptConnection();
+    EXPECT_TRUE(socket.sent.startsWith("POST /Upload/CheckPassword.asp"));
 }

@@ -104,8 +104,10 @@ TEST(Registry, SavedTextsReadBackUnchanged) {
     classes.RO(true);
     classes.ClassKeyName(".zav\\shell\\open\\command");
     EXPECT_EQ(classes.QueryValue(""), RegistryValue(QString("stoupe \"%1\"")));
-    // The store is replaced whole: no temporary files are left beside it.
-    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files), QStringList{"registry.reg"});
+    // The store is replaced whole: no temporary files are left beside it,
+    // only the writers' lock file.
+    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files),
+              (QStringList{"registry.reg", "registry.reg.lock"}));
 }
 
 TEST(Registry, DamagedFileReadsAsFarAsItIsSound) {
@@ -173,8 +175,12 @@ TEST(Registry, GlobalTimeout) {
         {"\"GlobalTimeout\"=\"soon\"\r\n", 30},
         {"\"GlobalTimeout\"=dword:00010000\r\n", 30},
         {"\"GlobalTimeout\"=hex:14,00\r\n", 30},
+        {"\"GlobalTimeout\"=hex(4):14,00,00,00\r\n", 20}, // a double word spelt as bytes
+        {"\"GlobalTimeout\"=hex(4):14,00,00\r\n", 30},
+        {"\"GlobalTimeout\"=hex(4):00,00,01,00\r\n", 30},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.constData());
         TempSettingsStore store;
         store.write("Windows Registry Editor Version 5.00\r\n\r\n"
                     "[HKEY_CURRENT_USER\\Software\\Vellamor Ltd\\Apps\\Vellamor Stoupe]\r\n" +

@@ -1,9 +1,10 @@
 // stoupe-request: sends one request (account check, head deletion or upload)
 // to the service through the wizard's own transport and prints the answer as
-// one JSON object. Exit status 0 when an answer arrived, whatever it says; 2
-// when none came within the time-out; 1 for bad arguments or a request that
-// could not start.
+// one JSON object, the password masked in the sent head (strDataError). Exit
+// status 0 when an answer arrived, whatever it says; 2 when none came within
+// the time-out; 1 for bad arguments or a request that could not start.
 
+#include "tools/request/MaskedHead.h"
 #include "tools/request/RequestOptions.h"
 #include "tools/request/ReturnedDataJson.h"
 #include "tools/request/SubmitCommand.h"
@@ -91,7 +92,11 @@ int main(int argc, char** argv) {
     QObject::connect(&transfer, &clsTransfer::Replied, &app, [&](const clsReturnedData& answer) {
         if (outcome >= 0)
             return;
-        PrintLine(stdout, QString::fromUtf8(QJsonDocument(ReturnedDataJson(answer)).toJson()));
+        clsReturnedData shown = answer;
+        shown.strDataError =
+            MaskPasswordInHead(answer.strDataError, options,
+                               {transfer.SetServer(), !transfer.SetProxy().isEmpty()}, data);
+        PrintLine(stdout, QString::fromUtf8(QJsonDocument(ReturnedDataJson(shown)).toJson()));
         finish(0);
     });
     // The transport itself waits for its owner's time-out when a connection
