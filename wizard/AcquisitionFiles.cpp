@@ -24,13 +24,13 @@
 
 #include "acquisition/ZAVRecord.h"
 #include "transfer/UploadConversation.h"
+#include "update/DocumentsFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -59,20 +59,12 @@ QString runFileDialog(QWidget* parent, const ZavFileRequest& request) {
     return dialog.selectedFiles().first();
 }
 
-// The user's documents folder, made when it is missing; empty when there is none.
-QString documentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    return folder;
-}
-
 // The dialog's first name: the last one chosen, else `stem`.zav in the
 // documents folder, else "*.zav".
 QString initialName(const QString& last, const QString& stem) {
     if (!last.isEmpty())
         return last;
-    const QString documents = documentsFolder();
+    const QString documents = MyDocumentsFolder();
     if (documents.isEmpty())
         return QStringLiteral("*.zav");
     return QDir(documents).filePath(stem + QStringLiteral(".zav"));

@@ -4,6 +4,7 @@
 #include "controls/PopButton.h"
 #include "pictures/FPEditor.h"
 #include "pictures/PictureFile.h"
+#include "update/DocumentsFolder.h"
 #include "wizard/ChangeTracker.h"
 #include "wizard/Looks.h"
 #include "wizard/WizardHost.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include <new>
 
@@ -44,14 +44,6 @@ QString runFileDialog(QWidget* parent, const PhotoFileRequest& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
-}
-
-// The user's documents folder, made when it is missing; empty when there is none.
-QString documentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    return folder;
 }
 
 // Keeps the hourglass up while a photograph loads.
@@ -214,7 +206,7 @@ void PhotoPage::ChooseFile() {
     request.filters = PhotoFiles::dialogFilters();
     const bool first = m_shared == nullptr || !m_shared->firstDialogShown;
     request.fileName =
-        PhotoFiles::initialName(m_lastFileName, first, first ? documentsFolder() : QString());
+        PhotoFiles::initialName(m_lastFileName, first, first ? MyDocumentsFolder() : QString());
     if (m_shared != nullptr)
         m_shared->firstDialogShown = true;
     request.filterIndex = PhotoFiles::filterIndexFor(m_lastFileName);
