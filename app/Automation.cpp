@@ -214,7 +214,7 @@ void walkUpdateAndHelp(frmWiz& wizard) {
     services.ask = [] { return true; };
     for (int result = 0; result <= 3; ++result) {
         services.request = [result](const QList<FileVersionRecord>&, int& code) {
-            code = result == 3 ? 0 : 2;
+            code = result == 2 ? 2 : 0; // ENOENT: the browser's program is gone
             return result;
         };
         photographModalWindows(QStringLiteral("window-update-result-%1-").arg(result));
