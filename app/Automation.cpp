@@ -2,6 +2,7 @@
 
 #include "acquisition/ZAVMessages.h"
 #include "acquisition/ZAVResult.h"
+#include "app/Folders.h"
 #include "app/LoadedMark.h"
 #include "app/Messages.h"
 #include "app/ProgramState.h"
@@ -9,6 +10,7 @@
 #include "controls/PopButton.h"
 #include "controls/ucPrettyControl.h"
 #include "pictures/FPEditor.h"
+#include "update/Help.h"
 #include "wizard/ChoiceSlots.h"
 #include "wizard/FrontPhotoPage.h"
 #include "wizard/HairPage.h"
@@ -17,6 +19,7 @@
 #include "wizard/PhysicalDetailsPage.h"
 #include "wizard/ProfilePhotoPage.h"
 #include "wizard/SpectaclesPage.h"
+#include "wizard/WelcomePage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
 
@@ -194,6 +197,44 @@ void walkDetailsPages(frmWiz& wizard) {
     save(wizard, QStringLiteral("details-10"));
 }
 
+// The update check through the welcome page's own flow: the question, the
+// collection failure and the message of each result; then the help
+// document's failure messages. Nothing is started: the request is answered
+// here.
+void walkUpdateAndHelp(frmWiz& wizard) {
+    WelcomePage& welcome = wizard.page<WelcomePage>();
+    const UpdateCheckServices kept = welcome.updateServices();
+    UpdateCheckServices& services = welcome.updateServices();
+    services.collect = [](QList<FileVersionRecord>& list) {
+        list = {ProgramRecord(1, 2, 53, QStringLiteral("vellamor-stoupe"))};
+        return true;
+    };
+    photographModalWindows(QStringLiteral("window-update-"));
+    welcome.CheckForUpdate(); // the question, closed without an answer
+    services.ask = [] { return true; };
+    for (int result = 0; result <= 3; ++result) {
+        services.request = [result](const QList<FileVersionRecord>&, int& code) {
+            code = result == 2 ? 2 : 0; // ENOENT: the browser's program is gone
+            return result;
+        };
+        photographModalWindows(QStringLiteral("window-update-result-%1-").arg(result));
+        welcome.CheckForUpdate();
+    }
+    services.collect = [](QList<FileVersionRecord>&) { return false; };
+    photographModalWindows(QStringLiteral("window-update-collect-"));
+    welcome.CheckForUpdate();
+    services = kept;
+
+    const QString document =
+        Folders::ofExecutable().LanguageFolder + QStringLiteral("/") + QLatin1String(kHelpDocument);
+    for (int result = 1; result <= 3; ++result) {
+        photographModalWindows(QStringLiteral("window-help-%1-").arg(result));
+        const HelpMessage message = HelpResultMessage(result, document);
+        ShowMessage(message.text, message.title, false);
+    }
+    photographModalWindows(QStringLiteral("window-"));
+}
+
 void walkWizard(frmWiz& wizard) {
     const QString dir = screenshotDir();
     QDir().mkpath(dir);
@@ -214,11 +255,7 @@ void walkWizard(frmWiz& wizard) {
                 QStringLiteral("Photograph Problem"), true);
     AskYesNo(QStringLiteral("Do you want to delete the head \"Sunday best\" from your account?"),
              QStringLiteral("Delete a Head"));
-    {
-        frmAlert update(&wizard);
-        update.dressUpdateQuestion();
-        update.exec();
-    }
+    walkUpdateAndHelp(wizard);
     // The load and save errors as the acquisition file flows show them.
     photographModalWindows(QStringLiteral("window-load-error-"));
     ShowMessage(LoadErrorText(ZAVResult::WordSumNotZero), LoadErrorHeading(), false);

@@ -32,8 +32,8 @@ ProgramState& programState();
 // Drops the reference point sets and the swatch pictures (the program's end).
 void releaseSharedState();
 
-// Opens the help document. The routine that does it arrives with the
-// documents subsystem, which installs it here; until then Help does nothing.
+// Opens the help document. The program's entry installs the routine that does
+// it (update/Help.h); without one, as in tests, Help does nothing.
 void setShowHelpHandler(std::function<void()> handler);
 void ShowHelp();
 

@@ -9,6 +9,7 @@
 #include "pictures/ImagingComponent.h"
 #include "resources/ResourceBinding.h"
 #include "transfer/ucUpload.h"
+#include "update/StartBrowser.h"
 #include "wizard/AcquisitionFiles.h"
 #include "wizard/FrontPhotoPage.h"
 #include "wizard/ModalWindow.h"
@@ -20,13 +21,11 @@
 #include "wizard/frmWiz.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
 
 namespace stoupe {
 
@@ -137,8 +136,12 @@ bool LoadWizard(frmWiz& wizard, const Folders& folders, QRect screenArea) {
     services.helpMessageOpen = [] { return HelpMessageOpen(); };
     services.closeHelpMessage = [] { CloseHelpMessage(); };
     services.openInBrowser = [](const QString& url) {
-        return QDesktopServices::openUrl(QUrl(url)) ? 0 : 2;
+        int code = 0;
+        return OpenInBrowser(QString(), url, code);
     };
+    // The update check reports through the program's message window.
+    wizard.page<WelcomePage>().updateServices().showMessage =
+        [](const QString& text, const QString& title) { ShowMessage(text, title, false); };
     // The acquisition image, and the e-mail address the account form starts from.
     frmWiz* const window = &wizard;
     services.buildUploadImage = [window] {

@@ -73,4 +73,11 @@ std::optional<FileVersion> readFileVersion(const QString& path) {
     return versionOf(*file);
 }
 
+std::optional<VerInfo> DisplayVerInfo(const QString& path) {
+    const auto version = readFileVersion(path);
+    if (!version)
+        return std::nullopt;
+    return VerInfo{version->FileVerMajor(), version->FileVerMinor(), version->FileVerRevision()};
+}
+
 } // namespace stoupe

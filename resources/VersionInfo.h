@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/FileInfo.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -33,5 +35,9 @@ std::optional<FileVersion> versionOf(const ResFile& file);
 // The version of the resource library at path; nullopt when the file cannot
 // be read or has no sound version block.
 std::optional<FileVersion> readFileVersion(const QString& path);
+
+// The same as the update check reads it: nullopt for a file without a
+// sound version block (the check then reports 0.0.0).
+std::optional<VerInfo> DisplayVerInfo(const QString& path);
 
 } // namespace stoupe

@@ -18,13 +18,14 @@
 #include "wizard/RecordBinding.h"
 #include "wizard/SpectaclesPage.h"
 #include "wizard/SubmitPage.h"
-#include "wizard/WaitAndFolders.h"
+#include "wizard/WaitCursor.h"
 #include "wizard/WarrantyPage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
 
 #include "acquisition/ZAVRecord.h"
 #include "transfer/UploadConversation.h"
+#include "update/DocumentsFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +65,7 @@ QString runFileDialog(QWidget* parent, const ZavFileRequest& request) {
 QString initialName(const QString& last, const QString& stem) {
     if (!last.isEmpty())
         return last;
-    const QString documents = documentsFolder();
+    const QString documents = MyDocumentsFolder();
     if (documents.isEmpty())
         return QStringLiteral("*.zav");
     return QDir(documents).filePath(stem + QStringLiteral(".zav"));

@@ -4,9 +4,10 @@
 #include "controls/PopButton.h"
 #include "pictures/FPEditor.h"
 #include "pictures/PictureFile.h"
+#include "update/DocumentsFolder.h"
 #include "wizard/ChangeTracker.h"
 #include "wizard/Looks.h"
-#include "wizard/WaitAndFolders.h"
+#include "wizard/WaitCursor.h"
 #include "wizard/WizardHost.h"
 #include "wizard/frmAlert.h"
 
@@ -200,7 +201,7 @@ void PhotoPage::ChooseFile() {
     request.filters = PhotoFiles::dialogFilters();
     const bool first = m_shared == nullptr || !m_shared->firstDialogShown;
     request.fileName =
-        PhotoFiles::initialName(m_lastFileName, first, first ? documentsFolder() : QString());
+        PhotoFiles::initialName(m_lastFileName, first, first ? MyDocumentsFolder() : QString());
     if (m_shared != nullptr)
         m_shared->firstDialogShown = true;
     request.filterIndex = PhotoFiles::filterIndexFor(m_lastFileName);

@@ -1,10 +1,18 @@
 #include "wizard/WelcomePage.h"
 
+#include "app/Folders.h"
 #include "controls/PopButton.h"
+#include "resources/VersionInfo.h"
+#include "transfer/ServerName.h"
+#include "transfer/URLEncode.h"
+#include "update/StartBrowser.h"
+#include "update/Updates.h"
 #include "wizard/Looks.h"
 #include "wizard/WizardHost.h"
+#include "wizard/frmAlert.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace stoupe {
@@ -42,9 +50,46 @@ WelcomePage::WelcomePage(WizardHost& host, QWidget* parent) : WizardPage(number,
 
     chkAltServer = makeCheckBox(this, QStringLiteral("chkAltServer"),
                                 QStringLiteral("chkAltServer"), {44, 440, 200, 20});
+
+    m_update.collect = [this](QList<FileVersionRecord>& list) {
+        const FileVersionRecord program = ProgramRecord(m_version[0], m_version[1], m_version[2],
+                                                        QCoreApplication::applicationFilePath());
+        return CollectFileVersions(Folders::ofExecutable().BaseFolder, program, DisplayVerInfo,
+                                   list);
+    };
+    m_update.ask = [this] { return AskCheckForUpdate(window()); };
+    m_update.request = [](const QList<FileVersionRecord>& list, int& code) {
+        return RequestUpdate(list, PlainServerNameAndPort(), URLEncode, code);
+    };
+    m_update.showMessage = [this](const QString& text, const QString& title) {
+        frmAlert alert(window());
+        alert.dressMessage(title, text, false);
+        alert.exec();
+    };
+    connect(becmdCheckUpdate, &PopButton::Click, this, &WelcomePage::CheckForUpdate);
+}
+
+void WelcomePage::CheckForUpdate() {
+    QList<FileVersionRecord> list;
+    if (!m_update.collect || !m_update.collect(list)) {
+        if (m_update.showMessage)
+            m_update.showMessage(
+                QStringLiteral("Could not read version information from files to be able to "
+                               "auto-update"),
+                QStringLiteral("Update"));
+        return;
+    }
+    if (!m_update.ask || !m_update.ask())
+        return;
+    int code = 0;
+    const int result = m_update.request ? m_update.request(list, code) : OpenNotStarted;
+    const UpdateMessage message = UpdateResultMessage(result, code);
+    if (!message.title.isEmpty() && m_update.showMessage)
+        m_update.showMessage(message.text, message.title);
 }
 
 void WelcomePage::appendVersion(int major, int minor, int revision) {
+    m_version = {major, minor, revision};
     lblVersion->setText(
         QStringLiteral("%1%2.%3.%4").arg(lblVersion->text()).arg(major).arg(minor).arg(revision));
 }

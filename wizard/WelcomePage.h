@@ -1,8 +1,10 @@
 #pragma once
 
+#include "update/FileInfo.h"
 #include "wizard/WizardPage.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -10,8 +12,20 @@ namespace stoupe {
 
 class PopButton;
 
+// What the update check needs from outside the page. Each starts as the
+// program's own (the installed files, the update question, the browser,
+// a plain message window); the load sequence puts the program's message
+// routine in place and tests their own.
+struct UpdateCheckServices {
+    std::function<bool(QList<FileVersionRecord>& list)> collect;
+    std::function<bool()> ask;
+    // RequestUpdate: the result (update/StartBrowser.h) and the failing step's code.
+    std::function<int(const QList<FileVersionRecord>& list, int& code)> request;
+    std::function<void(const QString& text, const QString& title)> showMessage;
+};
+
 // Page 0: the welcome, the update check button, the large Next button and the
-// version label. The update check itself arrives with the update query.
+// version label.
 class WelcomePage : public WizardPage {
     Q_OBJECT
 public:
@@ -22,6 +36,11 @@ public:
     void appendVersion(int major, int minor, int revision);
     QList<QCheckBox*> debugControls() const override;
 
+    // The update button: collect the installed files' versions, ask, open the
+    // service's update page in the browser and say how it went.
+    void CheckForUpdate();
+    UpdateCheckServices& updateServices() { return m_update; }
+
     std::array<QLabel*, 2> img_1Splalsh;
     QLabel* lblWelcome;
     PopButton* becmdCheckUpdate;
@@ -29,6 +48,10 @@ public:
     PopButton* becmdNavNext;
     QLabel* lblVersion;
     QCheckBox* chkAltServer;
+
+private:
+    UpdateCheckServices m_update;
+    std::array<int, 3> m_version{0, 0, 0}; // as appendVersion gave it
 };
 
 } // namespace stoupe

@@ -130,6 +130,13 @@ void frmAlert::dressUpdateQuestion() {
     becmdNo->show();
 }
 
+bool AskCheckForUpdate(QWidget* parent) {
+    frmAlert alert(parent);
+    alert.dressUpdateQuestion();
+    alert.exec();
+    return alert.bYes;
+}
+
 void frmAlert::dressQuitQuestion() {
     setUse(QStringLiteral("quit"));
     for (QLabel* label : lblQuit)

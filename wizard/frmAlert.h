@@ -51,4 +51,7 @@ private:
     void answer(bool yes, bool save = false, bool help = false);
 };
 
+// The update question: true when answered Yes.
+bool AskCheckForUpdate(QWidget* parent);
+
 } // namespace stoupe

@@ -168,6 +168,10 @@ TEST(ExternalResources, ReadsTheFileVersion) {
     EXPECT_EQ(version->FileVerMinor(), 2);
     EXPECT_EQ(version->FileVerRevision(), 3 * 256 + 4);
     EXPECT_EQ(version->toText(), "1.2.772");
+    const auto asReported = DisplayVerInfo(testLibrary("Texts"));
+    ASSERT_TRUE(asReported.has_value());
+    EXPECT_EQ(asReported->FileVerRevision, 3 * 256 + 4);
+    EXPECT_FALSE(DisplayVerInfo(testLibrary("Pictures")).has_value());
     EXPECT_FALSE(readFileVersion(testLibrary("Pictures")).has_value());
     EXPECT_FALSE(readFileVersion(testLibrary("NoSuchLibrary")).has_value());
 }

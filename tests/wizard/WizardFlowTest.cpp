@@ -223,6 +223,51 @@ TEST_F(WizardWindow, HelpShowsFeaturePointCardOnPhotoPagesElseTheHelpDocument) {
     setShowHelpHandler({});
 }
 
+TEST_F(WizardWindow, UpdateButtonCollectsAsksRequestsAndReports) {
+    WelcomePage& welcome = wizard->page<WelcomePage>();
+    UpdateCheckServices& services = welcome.updateServices();
+    bool collects = false;
+    int requested = 0;
+    QStringList shown;
+    services.collect = [&](QList<FileVersionRecord>& list) {
+        list = {ProgramRecord(1, 2, 53, "vellamor-stoupe")};
+        return collects;
+    };
+    services.request = [&](const QList<FileVersionRecord>& list, int& code) {
+        ++requested;
+        EXPECT_EQ(list.size(), 1);
+        code = 13;
+        return 2;
+    };
+    services.showMessage = [&](const QString& text, const QString& title) {
+        shown << title + ": " + text;
+    };
+
+    // The versions cannot be collected: no question.
+    click(welcome.becmdCheckUpdate);
+    EXPECT_EQ(shown, QStringList{"Update: Could not read version information from files to be "
+                                 "able to auto-update"});
+    EXPECT_TRUE(modals.uses.isEmpty());
+
+    // The update question answered No (closed): nothing is opened.
+    collects = true;
+    shown.clear();
+    click(welcome.becmdCheckUpdate);
+    EXPECT_EQ(modals.uses, QStringList{"update"});
+    EXPECT_EQ(requested, 0);
+    EXPECT_TRUE(shown.isEmpty());
+
+    // Yes: the request runs and its result is worded with its code.
+    modals.answer = [](ModalWindow& window) {
+        auto& alert = static_cast<frmAlert&>(window);
+        EXPECT_TRUE(alert.lblUpdate[1]->isVisibleTo(&alert));
+        QTest::mouseClick(alert.becmdYes, Qt::LeftButton, {}, QPoint(5, 5));
+    };
+    click(welcome.becmdCheckUpdate);
+    EXPECT_EQ(requested, 1);
+    EXPECT_EQ(shown, QStringList{"Web Browser did not run: Web Page not Opened (13)"});
+}
+
 TEST_F(WizardWindow, CancelQuitsWithoutQuestionWhenNothingChanged) {
     click(wizard->navigation().becmdNavCancel);
     EXPECT_TRUE(modals.uses.isEmpty());

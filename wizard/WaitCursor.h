@@ -1,12 +1,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QString>
 
 namespace stoupe {
-
-// The user's documents folder, made when it is missing; empty when there is none.
-QString documentsFolder();
 
 // Keeps the hourglass up while a file is read or written.
 struct WaitCursor {
