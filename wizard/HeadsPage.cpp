@@ -4,6 +4,8 @@
 #include "wizard/ChoiceSlots.h"
 #include "wizard/Looks.h"
 
+#include <QLabel>
+
 namespace stoupe {
 
 namespace {
@@ -14,6 +16,11 @@ qint32 tagOf(const QWidget* slot) {
 
 HeadsPage::HeadsPage(WizardHost& host, QWidget* parent) : WizardPage(number, host, parent) {
     const int left = (DesignWidth - (3 * 40 + 36)) / 2;
+    QLabel* intro =
+        makeLabel(this, QStringLiteral("lblHeadsIntro"),
+                  QStringLiteral("Click the head shape closest to your own."), {40, 140, 700, 24});
+    intro->setAlignment(Qt::AlignCenter);
+    intro->setStyleSheet(textColourStyle(TextColour::Quiet));
     for (int i = 0; i < 4; ++i) {
         imgHead[i] =
             makeSlot(this, QStringLiteral("imgHead_%1").arg(i), {left + i * 40, 200, 36, 48});
