@@ -3,6 +3,7 @@
 #include "pictures/ExifOrientation.h"
 #include "pictures/ImagingComponent.h"
 #include "pictures/JpegCodec.h"
+#include "pictures/JpegRows.h"
 #include "pictures/PictureBuffer.h"
 
 #include <QFile>
@@ -23,7 +24,15 @@ struct TjHandleDeleter {
 };
 using TjHandle = std::unique_ptr<void, TjHandleDeleter>;
 
-constexpr int DecodeFlags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+// Warnings do not stop the decode: a photograph whose scans are all there
+// loads whatever the decoder warned on the way (stray bytes, a missing end
+// marker). When it did warn, the scans are judged as a full load judges them.
+constexpr int DecodeFlags = TJFLAG_LIMITSCANS;
+
+// The result of a TurboJPEG call that may have only warned.
+bool succeeded(void* handle, int result) {
+    return result == 0 || tjGetErrorCode(handle) == TJERR_WARNING;
+}
 
 int scaled(int dimension, int num, int denom) {
     return int((int64_t(dimension) * num + denom - 1) / denom);
@@ -60,12 +69,8 @@ std::shared_ptr<EditorPhoto> EditorPhoto::fromJPEGWith(const QByteArray& jpeg, Q
     }
     std::shared_ptr<EditorPhoto> photo(new EditorPhoto);
     photo->m_jpeg = jpeg;
-    TjHandle handle(tjInitDecompress());
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (!handle ||
-        tjDecompressHeader3(handle.get(), reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                            static_cast<unsigned long>(jpeg.size()), &width, &height, &subsampling,
-                            &colorspace) != 0) {
+    int width = 0, height = 0;
+    if (!ReadJPEGSize(jpeg, width, height)) {
         status = ImagingStatus::NotJPEG;
         return nullptr;
     }
@@ -123,10 +128,16 @@ int32_t EditorPhoto::decodeAt(int num, int denom) {
     const auto* data = reinterpret_cast<const unsigned char*>(m_jpeg.constData());
     const auto size = static_cast<unsigned long>(m_jpeg.size());
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) !=
-        0) {
+    if (!succeeded(handle.get(), tjDecompressHeader3(handle.get(), data, size, &width, &height,
+                                                     &subsampling, &colorspace)) ||
+        width <= 0 || height <= 0) {
         return ImagingStatus::NotJPEG;
     }
+    bool warned = false;
+    const auto decoded = [&](int result) {
+        warned = warned || result != 0;
+        return succeeded(handle.get(), result);
+    };
     const int w = scaled(width, num, denom), h = scaled(height, num, denom);
     QImage image = AllocateRGB888(w, h);
     if (image.isNull()) {
@@ -138,8 +149,8 @@ int32_t EditorPhoto::decodeAt(int num, int denom) {
         if (cmyk.data() == nullptr) {
             return ImagingStatus::OutOfMemory;
         }
-        if (tjDecompress2(handle.get(), data, size, cmyk.data(), w, w * 4, h, TJPF_CMYK,
-                          DecodeFlags) != 0) {
+        if (!decoded(tjDecompress2(handle.get(), data, size, cmyk.data(), w, w * 4, h, TJPF_CMYK,
+                                   DecodeFlags))) {
             return ImagingStatus::CorruptJPEG;
         }
         for (int y = 0; y < h; ++y) {
@@ -152,9 +163,12 @@ int32_t EditorPhoto::decodeAt(int num, int denom) {
                 out[2] = static_cast<unsigned char>(in[2] * k / 255);
             }
         }
-    } else if (tjDecompress2(handle.get(), data, size, image.bits(), w,
-                             static_cast<int>(image.bytesPerLine()), h, TJPF_RGB,
-                             DecodeFlags) != 0) {
+    } else if (!decoded(tjDecompress2(handle.get(), data, size, image.bits(), w,
+                                      static_cast<int>(image.bytesPerLine()), h, TJPF_RGB,
+                                      DecodeFlags))) {
+        return ImagingStatus::CorruptJPEG;
+    }
+    if (warned && !JPEGScansWhole(m_jpeg)) {
         return ImagingStatus::CorruptJPEG;
     }
     m_picture = std::move(image);

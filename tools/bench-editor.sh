@@ -30,6 +30,8 @@ awk '/_median/ { split($1, n, "/real_time_median"); t[n[1]] = $2 }
     printf "file to shown: editor %.1f ms, djpeg full decode %.1f ms, ratio %.2f\n",
       t["BM_FileToShown_Editor"], t["BM_FullDecode_djpeg"],
       t["BM_FileToShown_Editor"] / t["BM_FullDecode_djpeg"]
+    printf "djpeg at 1/8 scale %.1f ms, ratio to its full decode %.2f\n",
+      t["BM_ReducedDecode_djpeg"], t["BM_ReducedDecode_djpeg"] / t["BM_FullDecode_djpeg"]
     printf "redraw per drag move: zoom 1 %.0f us, zoom 5 %.0f us\n",
       t["BM_DragRedraw/1"], t["BM_DragRedraw/5"]
   }' "$work/results.txt"

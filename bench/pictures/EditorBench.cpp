@@ -99,6 +99,18 @@ void BM_FullDecode_djpeg(benchmark::State& state) {
     }
 }
 
+// The least any reduced decode of the file can cost: djpeg at the editor's
+// scale still reads every coded coefficient of the photograph.
+void BM_ReducedDecode_djpeg(benchmark::State& state) {
+    for (auto _ : state) {
+        if (QProcess::execute("djpeg", {"-scale", "1/8", "-outfile", "/dev/null", photoJpeg()}) !=
+            0) {
+            state.SkipWithError("djpeg failed (is libjpeg-turbo-progs installed?)");
+            return;
+        }
+    }
+}
+
 void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
           Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
@@ -138,6 +150,7 @@ void BM_DragRedraw(benchmark::State& state) {
 
 BENCHMARK(BM_FileToShown_Editor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullDecode_djpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReducedDecode_djpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DragRedraw)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 long statusKiB(const char* field) {

@@ -80,6 +80,33 @@ TEST(EditorPhoto, RefusesBrokenJpegsEvenAtTheSmallestScale) {
     EXPECT_EQ(EditorPhoto::fromImage(QImage()), nullptr);
 }
 
+// The reduced decode judges damage as a full load does: harmless warnings
+// pass, scans cut short do not.
+TEST(EditorPhoto, ReducedDecodeLoadsWholePicturesWhateverTheWarnings) {
+    const QByteArray baseline = test::encodeJpeg(test::noisePicture(640, 480), 90);
+    const QByteArray progressive =
+        test::encodeJpeg(test::noisePicture(640, 480), 90, test::JpegKind::Progressive);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    } rows[] = {
+        {"bytes before the frame header", test::withBytesBeforeFrame(baseline), true},
+        {"no end marker", test::withoutEndMarker(baseline), true},
+        {"progressive without end marker", test::withoutEndMarker(progressive), true},
+        {"last bytes of the scan cut", baseline.chopped(14), false},
+        {"progressive without its last scan", test::withoutLastScan(progressive), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.bytes.isEmpty());
+        int32_t status = -1;
+        const auto photo = EditorPhoto::fromJPEG(row.bytes, 0.1, status);
+        EXPECT_EQ(photo != nullptr, row.loads);
+        EXPECT_EQ(status, row.loads ? ImagingStatus::Ok : ImagingStatus::CorruptJPEG);
+    }
+}
+
 // The editor works in full-size pixels whatever scale is decoded: a click on
 // the last pixel of a reduced view lands on the full-size photograph's edge.
 TEST(EditorPhoto, PointAtTheFarEdgeOfAReducedDecodeIsAtTheFullSizeEdge) {

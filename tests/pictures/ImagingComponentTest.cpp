@@ -110,26 +110,6 @@ TEST_F(ImagingComponentTest, HostileJPEGsLeaveNoPictureAndANonZeroStatus) {
     }
 }
 
-namespace {
-
-// Damage of the kinds camera files and careless tools leave behind.
-QByteArray withoutEndMarker(const QByteArray& jpeg) {
-    return jpeg.endsWith("\xFF\xD9") ? jpeg.chopped(2) : QByteArray();
-}
-QByteArray withBytesBeforeFrame(QByteArray jpeg) {
-    qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
-    if (frame < 0)
-        frame = jpeg.indexOf(QByteArray("\xFF\xC2", 2)); // progressive
-    return frame < 0 ? QByteArray() : jpeg.insert(frame, QByteArray("\x00\x17\x2a\x00", 4));
-}
-// The file up to (not including) its last scan header.
-QByteArray withoutLastScan(const QByteArray& jpeg) {
-    const qsizetype scan = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
-    return scan < 0 ? QByteArray() : jpeg.first(scan);
-}
-
-} // namespace
-
 TEST_F(ImagingComponentTest, WholePicturesLoadWhateverTheWarningsScansCutShortDoNot) {
     const QImage source = noisePicture(64, 48);
     const QByteArray baseline = encodeJpeg(source, 90);

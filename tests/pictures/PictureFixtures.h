@@ -47,4 +47,10 @@ QByteArray readFile(const QString& path);
 // True when two pixels differ by at most `tolerance` in every channel.
 bool closeTo(QRgb a, QRgb b, int tolerance);
 
+// Damage of the kinds camera files and careless tools leave behind; each
+// gives an empty array when the JPEG has no place for it.
+QByteArray withoutEndMarker(const QByteArray& jpeg);
+QByteArray withBytesBeforeFrame(QByteArray jpeg);
+QByteArray withoutLastScan(const QByteArray& jpeg);
+
 } // namespace stoupe::test
