@@ -33,7 +33,7 @@ class ZavTool : public ::testing::Test {
 protected:
     ZavTool() : m_scope(m_temp.path()) {
         writeFile(path("front.jpg"), m_jpeg);
-        writeFile(path("spec.json"), R"({
+        writeFile(path("description.json"), R"({
             "fields": {"szFirstName": "  Ann  ", "szEmailName": "ann@example.org",
                        "nDOBYear": 1975, "lCountry": 40012, "crHairRGB": 16711935,
                        "uidHead": 5100, "uidHair": 100, "uidSpectacles": 9100},
@@ -42,9 +42,9 @@ protected:
                        "profile": [[18300, 3, 4, 5]]}})");
     }
     QString path(const QString& name) const { return m_out.filePath(name); }
-    // Builds the spec's file and returns its bytes.
+    // Builds the described file and returns its bytes.
     QByteArray built() {
-        EXPECT_EQ(zavtool({"build", path("spec.json"), path("built.zav")}).status, 0);
+        EXPECT_EQ(zavtool({"build", path("description.json"), path("built.zav")}).status, 0);
         return readFile(path("built.zav"));
     }
 
@@ -143,7 +143,7 @@ TEST_F(ZavTool, DumpShowsTheRecordEvenOfADamagedFile) {
 TEST_F(ZavTool, BuildRefusesBadDescriptionsAndReportsFailedSaves) {
     const struct {
         const char* what;
-        QByteArray spec;
+        QByteArray description;
         QString out;
         int status;
         const char* line;
@@ -154,7 +154,7 @@ TEST_F(ZavTool, BuildRefusesBadDescriptionsAndReportsFailedSaves) {
         {"out of range", R"({"fields": {"nDOBDay": 40000}})", path("a.zav"), 1, ""},
         {"a fraction", R"({"fields": {"lCountry": 1.5}})", path("a.zav"), 1, ""},
         {"a text as number", R"({"fields": {"szLastName": 4}})", path("a.zav"), 1, ""},
-        {"not a JPEG", R"({"front": "spec.json"})", path("a.zav"), 1, ""},
+        {"not a JPEG", R"({"front": "description.json"})", path("a.zav"), 1, ""},
         {"bad point", R"({"points": {"front": [[1, 2, 3]]}})", path("a.zav"), 1, ""},
         {"folder missing", "{}", path("no/such/a.zav"), 1,
          "15 Unable to save file/Cannot create file\n"},
@@ -162,12 +162,12 @@ TEST_F(ZavTool, BuildRefusesBadDescriptionsAndReportsFailedSaves) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(path("spec.json"), c.spec);
-        const CommandRun run = zavtool({"build", path("spec.json"), c.out});
+        writeFile(path("description.json"), c.description);
+        const CommandRun run = zavtool({"build", path("description.json"), c.out});
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, QString::fromUtf8(c.line));
     }
     EXPECT_EQ(readFile(path("a.zav")).size(), 1354);
-    EXPECT_EQ(zavtool({"build", path("spec.json")}).status, 2);
+    EXPECT_EQ(zavtool({"build", path("description.json")}).status, 2);
     EXPECT_EQ(zavtool({"list", path("a.zav")}).status, 2);
 }

@@ -14,13 +14,13 @@ namespace stoupe {
 // Fields not given are 0; the header, point sets and block table are the
 // writer's and cannot be given. Photographs are read as the photo pages read
 // them, so the file holds their bytes; a relative name is taken from
-// `specFolder`, the description's own folder.
+// `descriptionFolder`, the description's own folder.
 struct ZavBuildResult {
-    int status = 1;      // the exit status: 0 written, 1 otherwise
-    QString specError;   // what is wrong with the description
-    QString saveFailure; // a failed save: its code, then the heading and text the wizard shows
+    int status = 1;           // the exit status: 0 written, 1 otherwise
+    QString descriptionError; // what is wrong with the description
+    QString saveFailure;      // a failed save: its code, then the heading and text the wizard shows
 };
-ZavBuildResult buildZavFile(const QByteArray& specJson, const QString& specFolder,
+ZavBuildResult buildZavFile(const QByteArray& descriptionJson, const QString& descriptionFolder,
                             const QString& out);
 
 } // namespace stoupe

@@ -2,7 +2,7 @@
 // with the wizard's own reader and writer.
 //   zavtool check FILE            the load result: "0 OK" or "CODE heading/text"
 //   zavtool dump FILE             the record as JSON, whether or not the file is intact
-//   zavtool build SPEC.json OUT   writes a stamped file from a JSON description (ZavBuild.h)
+//   zavtool build DESCRIPTION.json OUT   writes a stamped file from a JSON description (ZavBuild.h)
 // Exit status: 0 success (check: the file loads), 1 failure, 2 bad usage.
 #include "ZavBuild.h"
 #include "ZavDump.h"
@@ -24,7 +24,7 @@ namespace {
 int usage() {
     std::cerr << "usage: zavtool check FILE\n"
                  "       zavtool dump FILE\n"
-                 "       zavtool build SPEC.json OUT.zav\n";
+                 "       zavtool build DESCRIPTION.json OUT.zav\n";
     return 2;
 }
 
@@ -61,19 +61,19 @@ int dump(const QString& path) {
     return 0;
 }
 
-int build(const QString& specPath, const QString& out) {
-    QFile spec(specPath);
-    if (!spec.open(QIODevice::ReadOnly)) {
-        std::cerr << "zavtool: " << specPath.toStdString() << ": cannot be read\n";
+int build(const QString& descriptionPath, const QString& out) {
+    QFile descriptionFile(descriptionPath);
+    if (!descriptionFile.open(QIODevice::ReadOnly)) {
+        std::cerr << "zavtool: " << descriptionPath.toStdString() << ": cannot be read\n";
         return 1;
     }
-    const ZavBuildResult result =
-        buildZavFile(spec.read(qint64(16) << 20), QFileInfo(specPath).absolutePath(), out);
+    const ZavBuildResult result = buildZavFile(descriptionFile.read(qint64(16) << 20),
+                                               QFileInfo(descriptionPath).absolutePath(), out);
     // A failed save prints its code as check does; a bad description says what is wrong.
     if (!result.saveFailure.isEmpty())
         printLine(result.saveFailure);
-    if (!result.specError.isEmpty())
-        std::cerr << "zavtool: " << result.specError.toStdString() << '\n';
+    if (!result.descriptionError.isEmpty())
+        std::cerr << "zavtool: " << result.descriptionError.toStdString() << '\n';
     return result.status;
 }
 
