@@ -144,7 +144,6 @@ int32_t EditorPhoto::decodeAt(int num, int denom) {
         return ImagingStatus::OutOfMemory;
     }
     if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
-        // Inverted ink values (Adobe's convention): 255 is no ink.
         LargeBuffer cmyk(size_t(w) * 4 * size_t(h));
         if (cmyk.data() == nullptr) {
             return ImagingStatus::OutOfMemory;
@@ -153,16 +152,8 @@ int32_t EditorPhoto::decodeAt(int num, int denom) {
                                    DecodeFlags))) {
             return ImagingStatus::CorruptJPEG;
         }
-        for (int y = 0; y < h; ++y) {
-            const unsigned char* in = cmyk.data() + size_t(y) * w * 4;
-            unsigned char* out = image.scanLine(y);
-            for (int x = 0; x < w; ++x, in += 4, out += 3) {
-                const unsigned k = in[3];
-                out[0] = static_cast<unsigned char>(in[0] * k / 255);
-                out[1] = static_cast<unsigned char>(in[1] * k / 255);
-                out[2] = static_cast<unsigned char>(in[2] * k / 255);
-            }
-        }
+        for (int y = 0; y < h; ++y)
+            CMYKRowToRGB(cmyk.data() + size_t(y) * w * 4, image.scanLine(y), w);
     } else if (!decoded(tjDecompress2(handle.get(), data, size, image.bits(), w,
                                       static_cast<int>(image.bytesPerLine()), h, TJPF_RGB,
                                       DecodeFlags))) {

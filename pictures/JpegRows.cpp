@@ -75,15 +75,6 @@ bool allScansRead(const jpeg_decompress_struct& cinfo) {
     return cinfo.comps_in_scan == cinfo.num_components;
 }
 
-void cmykToRgb(const JSAMPLE* in, unsigned char* out, int width) {
-    for (int x = 0; x < width; ++x, in += 4, out += 3) {
-        const unsigned k = in[3];
-        out[0] = static_cast<unsigned char>(in[0] * k / 255);
-        out[1] = static_cast<unsigned char>(in[1] * k / 255);
-        out[2] = static_cast<unsigned char>(in[2] * k / 255);
-    }
-}
-
 // Sets up the decoder's error handling; the caller's setjmp on report.fatal
 // must follow before any libjpeg call.
 void prepare(jpeg_decompress_struct& cinfo, DecodeReport& report) {
@@ -149,7 +140,7 @@ int32_t decodeRows(const QByteArray& jpeg, QImage& image, std::vector<JSAMPLE>& 
             break; // cannot happen with the whole file in memory
         }
         if (cmyk) {
-            cmykToRgb(cmykRow.data(), image.scanLine(y), image.width());
+            CMYKRowToRGB(cmykRow.data(), image.scanLine(y), image.width());
         }
     }
     const bool whole =
@@ -208,6 +199,15 @@ int32_t DecodeJPEGRows(const QByteArray& jpeg, QImage& image) {
         return ImagingStatus::OutOfMemory;
     }
     return decodeRows(jpeg, image, cmykRow);
+}
+
+void CMYKRowToRGB(const unsigned char* in, unsigned char* out, int width) {
+    for (int x = 0; x < width; ++x, in += 4, out += 3) {
+        const unsigned k = in[3];
+        out[0] = static_cast<unsigned char>(in[0] * k / 255);
+        out[1] = static_cast<unsigned char>(in[1] * k / 255);
+        out[2] = static_cast<unsigned char>(in[2] * k / 255);
+    }
 }
 
 } // namespace stoupe

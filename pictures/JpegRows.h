@@ -39,4 +39,8 @@ bool JPEGScansWhole(const QByteArray& jpeg);
 // values (Adobe's convention) and are turned into RGB.
 int32_t DecodeJPEGRows(const QByteArray& jpeg, QImage& image);
 
+// One row of CMYK pixels with inverted ink values (Adobe's convention: 255 is
+// no ink), four bytes a pixel, into RGB888.
+void CMYKRowToRGB(const unsigned char* in, unsigned char* out, int width);
+
 } // namespace stoupe

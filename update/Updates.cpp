@@ -94,30 +94,8 @@ QString UpdateQueryText(const QList<FileVersionRecord>& list, const UrlEncoder& 
 }
 
 QString EscapeHtmlAttribute(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        case '\'':
-            out += QLatin1String("&#39;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    // The page quotes its attributes with "'", which Qt's escaping leaves alone.
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 QByteArray UpdatePostingPage(const QList<FileVersionRecord>& list, const QString& server,

@@ -3,34 +3,27 @@
 #include "acquisition/ZAVMessages.h"
 #include "acquisition/ZAVPoints.h"
 #include "acquisition/ZAVReader.h"
+#include "acquisition/ZAVRecord.h"
 #include "acquisition/ZAVSave.h"
 #include "acquisition/ZAVWriter.h"
 #include "app/ProgramState.h"
 #include "pictures/FPEditor.h"
 #include "pictures/PictureFile.h"
+#include "transfer/UploadConversation.h"
+#include "update/DocumentsFolder.h"
 #include "wizard/FrontPhotoPage.h"
-#include "wizard/HairPage.h"
-#include "wizard/HeadsPage.h"
 #include "wizard/PersonalDetailsPage.h"
 #include "wizard/PhysicalDetailsPage.h"
 #include "wizard/PictureFilePhotograph.h"
 #include "wizard/ProfilePhotoPage.h"
 #include "wizard/RecordBinding.h"
-#include "wizard/SpectaclesPage.h"
 #include "wizard/SubmitPage.h"
 #include "wizard/WaitCursor.h"
-#include "wizard/WarrantyPage.h"
 #include "wizard/frmAlert.h"
 #include "wizard/frmWiz.h"
 
-#include "acquisition/ZAVRecord.h"
-#include "transfer/UploadConversation.h"
-#include "update/DocumentsFolder.h"
-
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 
 #include <memory>
@@ -42,22 +35,6 @@ namespace {
 ZavFileChooser& fileChooser() {
     static ZavFileChooser chooser;
     return chooser;
-}
-
-QString runFileDialog(QWidget* parent, const ZavFileRequest& request) {
-    QFileDialog dialog(parent, request.title);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(QStringLiteral("zav"));
-    const QFileInfo name(request.fileName);
-    if (!request.fileName.isEmpty() && name.isAbsolute())
-        dialog.setDirectory(name.absolutePath());
-    if (!name.fileName().contains(QLatin1Char('*')))
-        dialog.selectFile(name.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
 }
 
 // The dialog's first name: the last one chosen, else `stem`.zav in the
@@ -140,13 +117,6 @@ QByteArray AcquisitionFiles::BuildUploadImage(int32_t& result, int32_t& detail) 
 }
 
 QByteArray AcquisitionFiles::compareRecord() {
-    // A window whose pages were replaced (as tests do) has no record to compare.
-    if (!m_wizard.findPage<PersonalDetailsPage>() || !m_wizard.findPage<PhysicalDetailsPage>() ||
-        !m_wizard.findPage<FrontPhotoPage>() || !m_wizard.findPage<ProfilePhotoPage>() ||
-        !m_wizard.findPage<HeadsPage>() || !m_wizard.findPage<HairPage>() ||
-        !m_wizard.findPage<SpectaclesPage>() || !m_wizard.findPage<SubmitPage>() ||
-        !m_wizard.findPage<WarrantyPage>())
-        return {};
     return CompareRecordBytes(gather().acquisition);
 }
 
@@ -208,8 +178,10 @@ void AcquisitionFiles::message(const QString& heading, const QString& text) {
 
 // The name chosen in the dialog, kept as the last one; empty when the user
 // cancelled (a name shorter than "x.zav" counts as cancelled).
-QString AcquisitionFiles::choose(const ZavFileRequest& request) {
-    const ZavFileChooser& chooser = fileChooser();
+QString AcquisitionFiles::choose(bool save, const QString& title, const QString& stem) {
+    const FileRequest request{
+        save, title, {Filter}, 1, initialName(m_lastFileName, stem), QStringLiteral("zav")};
+    const FileChooser& chooser = fileChooser();
     const QString chosen =
         chooser ? chooser(&m_wizard, request) : runFileDialog(&m_wizard, request);
     if (chosen.size() < 5)
@@ -219,14 +191,9 @@ QString AcquisitionFiles::choose(const ZavFileRequest& request) {
 }
 
 void AcquisitionFiles::SaveAs() {
-    ZavFileRequest request{true, QStringLiteral("Save As"), Filter,
-                           initialName(m_lastFileName, QStringLiteral("My Vellamor"))};
-    const ZavFileChooser& chooser = fileChooser();
-    const QString chosen =
-        chooser ? chooser(&m_wizard, request) : runFileDialog(&m_wizard, request);
-    if (chosen.size() < 5)
+    const QString chosen = choose(true, QStringLiteral("Save As"), QStringLiteral("My Vellamor"));
+    if (chosen.isEmpty())
         return;
-    m_lastFileName = chosen;
     const bool uploadMode = m_wizard.page<SubmitPage>().chkSaveAsUpload->isChecked();
     int32_t detail = 0;
     int32_t result;
@@ -245,14 +212,9 @@ void AcquisitionFiles::SaveAs() {
 }
 
 void AcquisitionFiles::Load() {
-    ZavFileRequest request{false, QStringLiteral("Open"), Filter,
-                           initialName(m_lastFileName, QStringLiteral("*"))};
-    const ZavFileChooser& chooser = fileChooser();
-    const QString chosen =
-        chooser ? chooser(&m_wizard, request) : runFileDialog(&m_wizard, request);
-    if (chosen.size() < 5)
+    const QString chosen = choose(false, QStringLiteral("Open"), QStringLiteral("*"));
+    if (chosen.isEmpty())
         return;
-    m_lastFileName = chosen;
     auto& physical = m_wizard.page<PhysicalDetailsPage>();
     const bool keptMeasures = physical.bKeepMeasures;
     physical.bKeepMeasures = true;

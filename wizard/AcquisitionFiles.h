@@ -1,14 +1,11 @@
 #pragma once
 
 #include "acquisition/ZAVResult.h"
+#include "wizard/FileDialog.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-
-#include <functional>
-
-class QWidget;
 
 namespace stoupe {
 
@@ -17,13 +14,8 @@ struct ZAVAcquisition;
 struct ZAVContents;
 
 // The Save As and Load dialogs' request: title, filter, initial name.
-struct ZavFileRequest {
-    bool save = false;
-    QString title;
-    QString filter;
-    QString fileName;
-};
-using ZavFileChooser = std::function<QString(QWidget* parent, const ZavFileRequest&)>;
+using ZavFileRequest = FileRequest;
+using ZavFileChooser = FileChooser;
 
 // The acquisition file as the wizard uses it: Save As, Load, the upload
 // image and the record that change tracking compares. A failed save leaves
@@ -57,7 +49,7 @@ private:
     // Everything a write needs; the photograph wrappers live as long as it.
     struct Gathered;
     Gathered gather();
-    QString choose(const ZavFileRequest& request);
+    QString choose(bool save, const QString& title, const QString& stem);
     void apply(ZAVContents& contents);
     void clearPhotographs();
     void message(const QString& heading, const QString& text);

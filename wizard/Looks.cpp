@@ -126,8 +126,10 @@ void showHintUnder(QLabel* hint, const QWidget* anchor, const QString& text) {
 }
 
 ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
-                                   const QRect& geometry) {
-    makeCaption(parent, name, caption, geometry);
+                                   const QRect& geometry, QLabel** captionLabel) {
+    QLabel* label = makeCaption(parent, name, caption, geometry);
+    if (captionLabel)
+        *captionLabel = label;
     auto* list = new ucPrettyControl(parent);
     list->setObjectName(name);
     list->setGeometry(geometry);

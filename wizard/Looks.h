@@ -38,9 +38,9 @@ QLabel* makeCaption(QWidget* parent, const QString& name, const QString& caption
 QLabel* makeHint(QWidget* parent, const QString& name);
 // Shows the hint under anchor with the text; hides it when anchor is null.
 void showHintUnder(QLabel* hint, const QWidget* anchor, const QString& text);
-// A drop-down list with its caption to its left.
+// A drop-down list with its caption to its left (handed back in *captionLabel).
 ucPrettyControl* makeCaptionedList(QWidget* parent, const QString& name, const QString& caption,
-                                   const QRect& geometry);
+                                   const QRect& geometry, QLabel** captionLabel = nullptr);
 void setTag(QWidget* control, const QString& tag);
 
 // The text colours of the wizard and its small windows.

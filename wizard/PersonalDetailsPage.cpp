@@ -3,12 +3,12 @@
 #include "controls/PopButton.h"
 #include "controls/ucPrettyControl.h"
 #include "transfer/TextBoxFilter.h"
+#include "wizard/FieldVisits.h"
 #include "wizard/Looks.h"
 #include "wizard/MeasureRules.h"
 #include "wizard/WizardHooks.h"
 #include "wizard/WizardHost.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -122,20 +122,10 @@ PersonalDetailsPage::PersonalDetailsPage(WizardHost& host, QWidget* parent)
         fieldChanged();
     });
 
-    // A field the user leaves may show what it still needs.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-        if (!old || !isAncestorOf(old))
-            return;
-        for (QWidget* field : std::initializer_list<QWidget*>{
-                 txtFirstName, txtLastName, txtNickName, txtEmailName, pcmbDOBDay, pcmbDOBMonth,
-                 pcmbDOBYear, pcmbGender, pcmbCountry}) {
-            if (field == old || field->isAncestorOf(old)) {
-                m_left.insert(field);
-                showHint();
-                return;
-            }
-        }
-    });
+    m_visits = new FieldVisits(this,
+                               {txtFirstName, txtLastName, txtNickName, txtEmailName, pcmbDOBDay,
+                                pcmbDOBMonth, pcmbDOBYear, pcmbGender, pcmbCountry},
+                               [this] { showHint(); });
 }
 
 void PersonalDetailsPage::LoadSimpleStuff(const QString& monthNames) {
@@ -173,8 +163,7 @@ void PersonalDetailsPage::focusHome() {
 }
 
 void PersonalDetailsPage::nextRefused() {
-    m_nextTried = true;
-    showHint();
+    m_visits->nextRefused();
 }
 
 void PersonalDetailsPage::fieldChanged() {
@@ -215,12 +204,12 @@ void PersonalDetailsPage::showHint() {
     const PersonalField missing = firstMissing(now);
     QWidget* field = fieldWidget(missing);
     const bool birthRow = field == pcmbDOBDay || field == pcmbDOBMonth || field == pcmbDOBYear;
-    const bool left =
-        field && (m_left.contains(field) ||
-                  (birthRow && (m_left.contains(pcmbDOBDay) || m_left.contains(pcmbDOBMonth) ||
-                                m_left.contains(pcmbDOBYear))));
-    const QWidget* anchor = birthRow ? pcmbDOBDay : field;
-    showHintUnder(lblHint, field && (m_nextTried || left) ? anchor : nullptr,
+    // The date of birth is one row: leaving any of its lists counts for all.
+    const bool mayHint = birthRow
+                             ? m_visits->mayHint(pcmbDOBDay) || m_visits->mayHint(pcmbDOBMonth) ||
+                                   m_visits->mayHint(pcmbDOBYear)
+                             : m_visits->mayHint(field);
+    showHintUnder(lblHint, mayHint ? (birthRow ? pcmbDOBDay : field) : nullptr,
                   hintFor(missing, now));
 }
 

@@ -3,8 +3,6 @@
 #include "wizard/DetailsGates.h"
 #include "wizard/WizardPage.h"
 
-#include <QSet>
-
 #include <array>
 
 class QLabel;
@@ -12,6 +10,7 @@ class QLineEdit;
 
 namespace stoupe {
 
+class FieldVisits;
 class PopButton;
 class TextBoxFilter;
 class ucPrettyControl;
@@ -61,8 +60,7 @@ private:
     void showHint();
 
     std::array<TextBoxFilter*, 4> m_filters{};
-    QSet<QWidget*> m_left; // fields the user has left
-    bool m_nextTried = false;
+    FieldVisits* m_visits;
 };
 
 } // namespace stoupe

@@ -29,24 +29,6 @@ PhotoFileChooser& fileChooser() {
     return chooser;
 }
 
-QString runFileDialog(QWidget* parent, const PhotoFileRequest& request) {
-    QFileDialog dialog(parent, request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(request.filters);
-    if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
-        dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
-    if (!request.fileName.isEmpty()) {
-        const QFileInfo name(request.fileName);
-        dialog.setDirectory(name.absolutePath());
-        if (!name.fileName().contains(QLatin1Char('*')))
-            dialog.selectFile(name.fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
-
 const QString FileLoadError = QStringLiteral("File load error");
 
 } // namespace

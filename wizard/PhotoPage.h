@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wizard/FileDialog.h"
 #include "wizard/PhotoPageRules.h"
 #include "wizard/WizardPage.h"
 
@@ -25,15 +26,9 @@ struct PhotoPagesShared {
     std::function<int()> gender;
 };
 
-// What Choose File asks of the file dialog; the answer is the chosen name,
-// empty when cancelled.
-struct PhotoFileRequest {
-    QString title;
-    QStringList filters;
-    int filterIndex = 1; // 1-based
-    QString fileName;
-};
-using PhotoFileChooser = std::function<QString(QWidget* parent, const PhotoFileRequest&)>;
+// What Choose File asks of the file dialog.
+using PhotoFileRequest = FileRequest;
+using PhotoFileChooser = FileChooser;
 
 // A photo page: the user's photograph in a point editor on the right; on the
 // left the example head of the user's gender with a cross at each landmark,

@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "controls/PopButton.h"
 #include "controls/ucPrettyControl.h"
+#include "wizard/FieldVisits.h"
 #include "wizard/Looks.h"
 #include "wizard/PageController.h"
 #include "wizard/WizardHost.h"
@@ -75,13 +76,12 @@ PhysicalDetailsPage::PhysicalDetailsPage(WizardHost& host, QWidget* parent)
                                   measureRow(2));
     pcmbWaist = makeCaptionedList(this, QStringLiteral("pcmbWaist"), QStringLiteral("Waist"),
                                   measureRow(3));
+    // The leg and the hip rows share one place; each caption shows with its list.
     pcmbLeg = makeCaptionedList(this, QStringLiteral("pcmbLeg"), QStringLiteral("Inside leg"),
-                                measureRow(4));
-    pcmbHip =
-        makeCaptionedList(this, QStringLiteral("pcmbHip"), QStringLiteral("Hip"), measureRow(4));
-    imgLegs = findChild<QLabel*>(QStringLiteral("lblCaption_pcmbLeg"));
+                                measureRow(4), &imgLegs);
+    pcmbHip = makeCaptionedList(this, QStringLiteral("pcmbHip"), QStringLiteral("Hip"),
+                                measureRow(4), &imgHips);
     imgLegs->setObjectName(QStringLiteral("imgLegs"));
-    imgHips = findChild<QLabel*>(QStringLiteral("lblCaption_pcmbHip"));
     imgHips->setObjectName(QStringLiteral("imgHips"));
     const std::pair<ucPrettyControl*, const char*> named[] = {
         {pcmbBuild, "Build"}, {pcmbFeetCms, "Height"}, {pcmbInches, "Height, inches"},
@@ -125,18 +125,9 @@ PhysicalDetailsPage::PhysicalDetailsPage(WizardHost& host, QWidget* parent)
     for (ucPrettyControl* list :
          {pcmbBuild, pcmbFeetCms, pcmbInches, pcmbChest, pcmbWaist, pcmbLeg, pcmbHip})
         connect(list, &ucPrettyControl::Change, this, &PhysicalDetailsPage::fieldChanged);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-        if (!old || !isAncestorOf(old))
-            return;
-        for (QWidget* field : std::initializer_list<QWidget*>{
-                 pcmbBuild, pcmbFeetCms, pcmbInches, pcmbChest, pcmbWaist, pcmbLeg, pcmbHip}) {
-            if (field == old || field->isAncestorOf(old)) {
-                m_left.insert(field);
-                showHint();
-                return;
-            }
-        }
-    });
+    m_visits = new FieldVisits(
+        this, {pcmbBuild, pcmbFeetCms, pcmbInches, pcmbChest, pcmbWaist, pcmbLeg, pcmbHip},
+        [this] { showHint(); });
     showGender(1);
 }
 
@@ -215,8 +206,7 @@ void PhysicalDetailsPage::focusHome() {
 }
 
 void PhysicalDetailsPage::nextRefused() {
-    m_nextTried = true;
-    showHint();
+    m_visits->nextRefused();
 }
 
 void PhysicalDetailsPage::fieldChanged() {
@@ -250,8 +240,7 @@ void PhysicalDetailsPage::showHint() {
     const PhysicalField missing = firstMissing(entry());
     QWidget* field = fieldWidget(missing);
     const QWidget* anchor = field == pcmbInches ? pcmbFeetCms : field;
-    showHintUnder(lblHint, field && (m_nextTried || m_left.contains(field)) ? anchor : nullptr,
-                  hintFor(missing));
+    showHintUnder(lblHint, m_visits->mayHint(field) ? anchor : nullptr, hintFor(missing));
 }
 
 // The unit labels are painted beside their lists while this page is shown:

@@ -4,14 +4,13 @@
 #include "wizard/MeasureRules.h"
 #include "wizard/WizardPage.h"
 
-#include <QSet>
-
 #include <array>
 
 class QLabel;
 
 namespace stoupe {
 
+class FieldVisits;
 class PopButton;
 class ucPrettyControl;
 
@@ -73,8 +72,7 @@ private:
 
     bool m_preventUpdate = false;
     int m_gender = 1;
-    QSet<QWidget*> m_left;
-    bool m_nextTried = false;
+    FieldVisits* m_visits;
 };
 
 } // namespace stoupe

@@ -42,8 +42,6 @@ public:
     WizardPage& page(Page::Number number) const { return *m_pages[number]; }
     // A page by its class (each page class names its number).
     template <class P> P& page() const { return dynamic_cast<P&>(*m_pages[P::number]); }
-    // The same, or null when a test put a page of its own in that place.
-    template <class P> P* findPage() const { return dynamic_cast<P*>(m_pages[P::number]); }
     const NavigationBar& navigation() const { return *m_nav; }
 
     // --- page flow

@@ -88,7 +88,8 @@ TEST_F(AcquisitionFilesFlow, SavedFileLoadsBackEveryValueAndTheSnapshotFollows) 
     ASSERT_EQ(requests.size(), 1);
     EXPECT_TRUE(requests[0].save);
     EXPECT_EQ(requests[0].title, QStringLiteral("Save As"));
-    EXPECT_EQ(requests[0].filter, QStringLiteral("Vellamor Aquisition Files (*.zav)"));
+    EXPECT_EQ(requests[0].filters,
+              QStringList{QStringLiteral("Vellamor Aquisition Files (*.zav)")});
     EXPECT_TRUE(requests[0].fileName.endsWith(QStringLiteral("My Vellamor.zav")) ||
                 requests[0].fileName == QStringLiteral("*.zav"));
     EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));

@@ -40,6 +40,10 @@ class WizardWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         wizard = std::make_unique<frmWiz>(nullptr, pageMaker());
+        // A page of the test's own holds no part of the acquisition record:
+        // only the changed flag counts then.
+        if (!standardPages())
+            wizard->changes().setGatherer({});
         wizard->hideDebugControls();
         wizard->setUpPages();
         wizard->GoToPage(0, Direction::Initial);
@@ -57,6 +61,7 @@ protected:
 
     // The standard pages; a fixture may replace some.
     virtual PageMaker pageMaker() { return makeStandardPage; }
+    virtual bool standardPages() const { return true; }
 
     PopButton* next() const { return wizard->navigation().becmdNavNext; }
     PopButton* back() const { return wizard->navigation().becmdNavBack; }
@@ -185,6 +190,7 @@ public:
 
 class GatedWizard : public WizardWindow {
 protected:
+    bool standardPages() const override { return false; }
     PageMaker pageMaker() override {
         return [](Page::Number number, WizardHost& host, QWidget* parent) -> WizardPage* {
             if (number == Page::PhysicalDetails)
