@@ -50,10 +50,22 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& reader,
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<httplib::Server> MakeServer(const TlsFiles* tls) {
+    if (!tls)
+        return std::make_unique<httplib::Server>();
+    return std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->key.c_str());
+}
+
+} // namespace
+
 struct HttpFrontEnd::Impl {
     VellamorService& service;
     VellamorService::LogFunction log;
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> owned;
+    httplib::Server& server;
+    bool valid;
 
     using Page = std::string (VellamorService::*)(std::string_view);
 
@@ -100,7 +112,9 @@ struct HttpFrontEnd::Impl {
                     });
     }
 
-    Impl(VellamorService& s, VellamorService::LogFunction l) : service(s), log(std::move(l)) {
+    Impl(VellamorService& s, VellamorService::LogFunction l, const TlsFiles* tls)
+        : service(s), log(std::move(l)), owned(MakeServer(tls)), server(*owned),
+          valid(!tls || static_cast<httplib::SSLServer&>(server).is_valid()) {
         server.set_payload_max_length(kMaxBodyBytes);
         server.set_read_timeout(10, 0);
         server.set_write_timeout(10, 0);
@@ -135,12 +149,19 @@ struct HttpFrontEnd::Impl {
     }
 };
 
-HttpFrontEnd::HttpFrontEnd(VellamorService& service, VellamorService::LogFunction log)
-    : m_impl(std::make_unique<Impl>(service, std::move(log))) {}
+HttpFrontEnd::HttpFrontEnd(VellamorService& service, VellamorService::LogFunction log,
+                           const TlsFiles* tls)
+    : m_impl(std::make_unique<Impl>(service, std::move(log), tls)) {}
+
+bool HttpFrontEnd::Valid() const {
+    return m_impl->valid;
+}
 
 HttpFrontEnd::~HttpFrontEnd() = default;
 
 int HttpFrontEnd::Bind(const std::string& address, int port) {
+    if (!m_impl->valid)
+        return -1;
     if (port == 0)
         return m_impl->server.bind_to_any_port(address);
     return m_impl->server.bind_to_port(address, port) ? port : -1;

@@ -29,7 +29,8 @@ bool ParseServiceOptions(const std::vector<std::string>& args, ServiceOptions& o
             continue;
         }
         if (name != "--address" && name != "--port" && name != "--database" &&
-            name != "--max-heads" && name != "--credits") {
+            name != "--max-heads" && name != "--credits" && name != "--certificate" &&
+            name != "--key" && name != "--tls-port") {
             error = "unknown option " + name;
             return false;
         }
@@ -41,24 +42,23 @@ bool ParseServiceOptions(const std::vector<std::string>& args, ServiceOptions& o
             value = args[++i];
         }
         int64_t number = 0;
-        if (name == "--address") {
+        std::string* text = name == "--address"       ? &options.address
+                            : name == "--database"    ? &options.database
+                            : name == "--certificate" ? &options.certificate
+                            : name == "--key"         ? &options.key
+                                                      : nullptr;
+        if (text) {
             if (value.empty()) {
-                error = "--address needs a value";
+                error = name + " needs a value";
                 return false;
             }
-            options.address = value;
-        } else if (name == "--database") {
-            if (value.empty()) {
-                error = "--database needs a value";
-                return false;
-            }
-            options.database = value;
-        } else if (name == "--port") {
+            *text = value;
+        } else if (name == "--port" || name == "--tls-port") {
             if (!ParseNumber(value, 0, 65535, number)) {
-                error = "--port must be a number from 0 to 65535";
+                error = name + " must be a number from 0 to 65535";
                 return false;
             }
-            options.port = static_cast<int>(number);
+            (name == "--port" ? options.port : options.tlsPort) = static_cast<int>(number);
         } else if (name == "--max-heads") {
             if (!ParseNumber(value, 1, 1000, number)) {
                 error = "--max-heads must be a number from 1 to 1000";
@@ -72,6 +72,10 @@ bool ParseServiceOptions(const std::vector<std::string>& args, ServiceOptions& o
             }
             options.settings.startingCredits = number;
         }
+    }
+    if (options.certificate.empty() != options.key.empty()) {
+        error = "--certificate and --key go together";
+        return false;
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
@@ -57,10 +58,30 @@ int main(int argc, char** argv) {
                   << "\n";
         return 1;
     }
+    // The TLS listener serves the same pages beside the plain one.
+    const TlsFiles tlsFiles{options.certificate, options.key};
+    std::unique_ptr<HttpFrontEnd> https;
+    int tlsPort = 0;
+    if (options.secure()) {
+        https = std::make_unique<HttpFrontEnd>(service, log, &tlsFiles);
+        if (!https->Valid()) {
+            std::cerr << "vellamor-service: cannot use the certificate " << options.certificate
+                      << " with the key " << options.key << "\n";
+            return 1;
+        }
+        tlsPort = https->Bind(options.address, options.tlsPort);
+        if (tlsPort <= 0) {
+            std::cerr << "vellamor-service: cannot listen on " << options.address << ":"
+                      << options.tlsPort << "\n";
+            return 1;
+        }
+    }
     log("listening on " + options.address + ":" + std::to_string(port) + " (database " +
         options.database + ", at most " + std::to_string(options.settings.maxHeads) +
         " heads per account, " + std::to_string(options.settings.startingCredits) +
         " credits for a new account)");
+    if (https)
+        log("listening securely on " + options.address + ":" + std::to_string(tlsPort));
 
     std::atomic<bool> signalled = false;
     std::thread stopper([&] {
@@ -69,11 +90,19 @@ int main(int argc, char** argv) {
         signalled = true;
         log("stopping");
         http.Stop();
+        if (https)
+            https->Stop();
     });
+    std::thread secureRunner;
+    std::atomic<bool> secureRan = true;
+    if (https)
+        secureRunner = std::thread([&] { secureRan = https->Run(); });
     const bool ran = http.Run();
     // Run() also ends when the listening socket fails; wake the stopper then.
     if (!signalled)
         pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
-    return ran ? 0 : 1;
+    if (secureRunner.joinable())
+        secureRunner.join();
+    return ran && secureRan ? 0 : 1;
 }

@@ -1,14 +1,29 @@
 #include "transfer/HeadlessSubmission.h"
 
+#include "transfer/TcpTransferSocket.h"
 #include "transfer/UploadCodes.h"
 
 #include <QTimer>
 
 namespace stoupe {
 
+namespace {
+
+UploadEnvironment WithTrust(UploadEnvironment environment, const QString& caFile) {
+    if (!environment.makeSocket && !caFile.isEmpty()) {
+        environment.makeSocket = [caFile](QObject* owner) {
+            return new TcpTransferSocket(owner, ServerTrust::FromFile(caFile));
+        };
+    }
+    return environment;
+}
+
+} // namespace
+
 HeadlessSubmission::HeadlessSubmission(SubmitRequest request, UploadEnvironment environment,
                                        QObject* parent)
-    : QObject(parent), m_request(std::move(request)), m_up(std::move(environment)) {
+    : QObject(parent), m_request(std::move(request)),
+      m_up(WithTrust(std::move(environment), m_request.caFile)) {
     connect(&m_up, &UploadConversation::Messages, this, [this](int32_t em) {
         if (em != UploadMessage::CloseTimeoutMessage)
             m_outcome.messages.push_back(em);

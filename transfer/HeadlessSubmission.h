@@ -21,7 +21,8 @@
 namespace stoupe {
 
 struct SubmitRequest {
-    QString server; // host[:port]
+    QString server; // https://host[:port], http://host[:port] or host[:port]
+    QString caFile; // extra trusted authorities (PEM); empty: the settings' ServerCAFile
     QString user;
     QString secondBox; // the password, or for a new account the user name again
     bool newUser = false;

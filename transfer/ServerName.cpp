@@ -8,18 +8,27 @@ namespace stoupe {
 
 namespace {
 
-// host, or host:port with a port of 1 to 65535; host names and IPv4 addresses.
-bool IsServerName(const QString& text) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]{0,252})(:([0-9]{1,5}))?$"));
+// [scheme://]host[:port][/] with a port of 1 to 65535; host names and IPv4
+// addresses.
+std::optional<ServerAddress> Parse(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:([A-Za-z]+)://)?([A-Za-z0-9][A-Za-z0-9.-]{0,252})(?::([0-9]{1,5}))?/?$"));
     const auto match = pattern.match(text);
     if (!match.hasMatch())
-        return false;
+        return std::nullopt;
+    const QString scheme = match.captured(1).toLower();
+    if (!scheme.isEmpty() && scheme != u"https" && scheme != u"http")
+        return std::nullopt;
+    ServerAddress address;
+    address.secure = scheme == u"https";
+    address.nameAndPort = match.captured(2);
     if (match.hasCaptured(3)) {
         const int port = match.captured(3).toInt();
-        return port >= 1 && port <= 65535;
+        if (port < 1 || port > 65535)
+            return std::nullopt;
+        address.nameAndPort += u':' + QString::number(port);
     }
-    return true;
+    return address;
 }
 
 const QString& EnvironmentServer() {
@@ -37,22 +46,48 @@ QString SettingServer() {
 
 } // namespace
 
-QString ChooseServer(const QString& environment, const QString& setting) {
-    if (IsServerName(environment))
-        return environment;
-    if (IsServerName(setting))
-        return setting;
-    return QString::fromLatin1(kProductionServer);
+QString ServerAddress::host() const {
+    const qsizetype colon = nameAndPort.indexOf(u':');
+    return colon < 0 ? nameAndPort : nameAndPort.first(colon);
 }
 
-QString PlainServerNameAndPort() {
+quint16 ServerAddress::port() const {
+    const qsizetype colon = nameAndPort.indexOf(u':');
+    if (colon >= 0)
+        return static_cast<quint16>(nameAndPort.sliced(colon + 1).toUShort());
+    return secure ? 443 : 80;
+}
+
+QString ServerAddress::site() const {
+    return (secure ? QStringLiteral("https://") : QStringLiteral("http://")) + nameAndPort;
+}
+
+std::optional<ServerAddress> ParseServerAddress(const QString& text) {
+    return Parse(text);
+}
+
+ServerAddress ChooseServer(const QString& environment, const QString& setting) {
+    if (const auto address = Parse(environment))
+        return *address;
+    if (const auto address = Parse(setting))
+        return *address;
+    return {true, QString::fromLatin1(kProductionServer)};
+}
+
+ServerAddress TheServer() {
     return ChooseServer(EnvironmentServer(), SettingServer());
 }
 
+QString ServerSite() {
+    return TheServer().site();
+}
+
+QString PlainServerNameAndPort() {
+    return TheServer().nameAndPort;
+}
+
 QString PlainServerName() {
-    const QString full = PlainServerNameAndPort();
-    const qsizetype colon = full.indexOf(u':');
-    return colon < 0 ? full : full.first(colon);
+    return TheServer().host();
 }
 
 } // namespace stoupe

@@ -21,7 +21,7 @@ inline constexpr char kUploadPage[] = "/Upload/UploadZAV.asp";
 
 struct RequestTarget {
     QString server;            // host[:port]
-    bool absoluteForm = false; // true whenever a proxy is set
+    bool absoluteForm = false; // true whenever a proxy forwards the request (set, plain server)
 };
 
 QString CheckUserFieldText(bool bNewUser, const QString& strUsername, const QString& strPassword);

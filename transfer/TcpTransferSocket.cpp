@@ -1,17 +1,47 @@
 #include "transfer/TcpTransferSocket.h"
 
-#include <QTcpSocket>
+#include <QMetaObject>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
 namespace stoupe {
 
-TcpTransferSocket::TcpTransferSocket(QObject* parent)
-    : TransferSocket(parent), m_socket(new QTcpSocket(this)) {
-    connect(m_socket, &QTcpSocket::connected, this, &TransferSocket::connected);
-    connect(m_socket, &QTcpSocket::readyRead, this,
-            [this] { emit dataArrived(m_socket->bytesAvailable()); });
-    connect(m_socket, &QTcpSocket::bytesWritten, this, &TcpTransferSocket::onBytesWritten);
-    connect(m_socket, &QTcpSocket::disconnected, this, &TransferSocket::closed);
-    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+namespace {
+
+// A proxy's answer to CONNECT is a status line and a few headers.
+constexpr qsizetype kMaxTunnelAnswer = 16 * 1024;
+
+QString CertificateProblems(const QList<QSslError>& errors) {
+    QStringList texts;
+    for (const QSslError& error : errors) {
+        if (!texts.contains(error.errorString()))
+            texts << error.errorString();
+    }
+    return QStringLiteral("The server's certificate was refused: ") +
+           texts.join(QStringLiteral("; ")) + u'.';
+}
+
+} // namespace
+
+TcpTransferSocket::TcpTransferSocket(QObject* parent, ServerTrust trust)
+    : TransferSocket(parent), m_socket(new QSslSocket(this)), m_trust(std::move(trust)) {
+    connect(m_socket, &QSslSocket::connected, this, &TcpTransferSocket::onTcpConnected);
+    connect(m_socket, &QSslSocket::encrypted, this, [this] {
+        m_phase = Phase::Secure;
+        emit connected();
+    });
+    connect(m_socket, &QSslSocket::readyRead, this, &TcpTransferSocket::onReadyRead);
+    connect(m_socket, &QSslSocket::bytesWritten, this, &TcpTransferSocket::onBytesWritten);
+    connect(m_socket, &QSslSocket::sslErrors, this,
+            [this](const QList<QSslError>& errors) { m_certificateErrors = errors; });
+    connect(m_socket, &QSslSocket::disconnected, this, [this] {
+        if (m_phase == Phase::Tunnelling || m_phase == Phase::Handshaking)
+            onError();
+        emit closed();
+    });
+    connect(m_socket, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (m_phase == Phase::Tunnelling || m_phase == Phase::Handshaking)
+            onError();
         // The peer closing is reported as closed(), not as an error.
         if (error == QAbstractSocket::RemoteHostClosedError)
             return;
@@ -30,7 +60,8 @@ int TcpTransferSocket::State() const {
     case QAbstractSocket::ConnectingState:
         return StateConnecting;
     case QAbstractSocket::ConnectedState:
-        return StateConnected;
+        // Requests go over a tunnel or TLS only once it is made.
+        return carriesRequests() ? StateConnected : StateConnecting;
     case QAbstractSocket::ClosingState:
         return StatePeerClosing;
     default:
@@ -40,25 +71,132 @@ int TcpTransferSocket::State() const {
 
 void TcpTransferSocket::Connect(const QString& host, quint16 port) {
     m_pending = 0;
+    m_phase = Phase::Plain;
+    m_tcpConnected = false;
+    m_refused = false;
     m_socket->connectToHost(host, port);
 }
 
+void TcpTransferSocket::ConnectSecure(const QString& server, quint16 serverPort,
+                                      const QString& proxy, quint16 proxyPort) {
+    m_pending = 0;
+    m_tcpConnected = false;
+    m_refused = false;
+    m_server = server;
+    m_serverPort = serverPort;
+    m_tunnelAnswer.clear();
+    m_certificateErrors.clear();
+    if (!m_trust.problem.isEmpty()) {
+        m_phase = Phase::Handshaking;
+        const QString detail = m_trust.problem;
+        QMetaObject::invokeMethod(
+            this, [this, detail] { refuse(SecureHandshakeFailed, detail); }, Qt::QueuedConnection);
+        return;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(m_trust.extraAuthorities);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    m_socket->setSslConfiguration(configuration);
+    // The name the certificate must carry, also the name announced in the
+    // handshake: the server's, even when the TCP connection goes to a proxy.
+    m_socket->setPeerVerifyName(server);
+    if (proxy.isEmpty()) {
+        m_phase = Phase::Handshaking;
+        m_socket->connectToHostEncrypted(server, serverPort);
+    } else {
+        m_phase = Phase::Tunnelling;
+        m_socket->connectToHost(proxy, proxyPort);
+    }
+}
+
+void TcpTransferSocket::onTcpConnected() {
+    m_tcpConnected = true;
+    if (m_phase == Phase::Plain) {
+        emit connected();
+    } else if (m_phase == Phase::Tunnelling) {
+        const QByteArray target = m_server.toLatin1() + ':' + QByteArray::number(m_serverPort);
+        m_socket->write("CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
+    }
+}
+
+void TcpTransferSocket::onReadyRead() {
+    if (m_phase == Phase::Tunnelling)
+        readTunnelAnswer();
+    else if (carriesRequests())
+        emit dataArrived(m_socket->bytesAvailable());
+}
+
+void TcpTransferSocket::readTunnelAnswer() {
+    m_tunnelAnswer += m_socket->read(kMaxTunnelAnswer + 1 - m_tunnelAnswer.size());
+    const qsizetype end = m_tunnelAnswer.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (m_tunnelAnswer.size() > kMaxTunnelAnswer)
+            refuse(TunnelRefused, QStringLiteral("The proxy server's answer was too long."));
+        return;
+    }
+    const QByteArray statusLine = m_tunnelAnswer.first(m_tunnelAnswer.indexOf("\r\n"));
+    const QList<QByteArray> parts = statusLine.split(' ');
+    const bool established = parts.size() >= 2 && parts[0].startsWith("HTTP/1.") &&
+                             parts[1].size() == 3 && parts[1].startsWith('2');
+    // Nothing may follow the answer before the handshake: the server speaks
+    // only after it.
+    if (!established || end + 4 != m_tunnelAnswer.size() || m_socket->bytesAvailable() > 0) {
+        refuse(TunnelRefused, QString::fromLatin1(statusLine.left(200)).trimmed());
+        return;
+    }
+    m_tunnelAnswer.clear();
+    m_phase = Phase::Handshaking;
+    m_socket->startClientEncryption();
+}
+
+void TcpTransferSocket::onError() {
+    // A connection that was never made ends as a plain one does (the owner's
+    // time-out); one that was made and then refused TLS or the tunnel is a
+    // failure of its own.
+    if (!m_tcpConnected || m_refused)
+        return;
+    if (m_phase == Phase::Tunnelling) {
+        refuse(TunnelRefused, QStringLiteral("The proxy server closed the connection."));
+        return;
+    }
+    if (!m_certificateErrors.isEmpty()) {
+        refuse(SecureHandshakeFailed, CertificateProblems(m_certificateErrors));
+        return;
+    }
+    refuse(SecureHandshakeFailed, m_socket->errorString());
+}
+
+void TcpTransferSocket::refuse(int reason, const QString& detail) {
+    if (m_refused)
+        return;
+    m_refused = true;
+    m_phase = Phase::Handshaking;
+    m_socket->abort();
+    emit secureConnectFailed(reason, detail);
+}
+
 void TcpTransferSocket::SendData(const QByteArray& data) {
+    if (!carriesRequests())
+        return; // never in clear what was meant for a secure connection
     const qint64 written = m_socket->write(data);
     if (written > 0)
         m_pending += written;
 }
 
 QByteArray TcpTransferSocket::GetData() {
-    return m_socket->readAll();
+    return carriesRequests() ? m_socket->readAll() : QByteArray();
 }
 
 void TcpTransferSocket::Close() {
     m_pending = 0;
+    m_refused = true; // a close asked for is no failure to report
     m_socket->abort();
 }
 
 void TcpTransferSocket::onBytesWritten(qint64 bytes) {
+    if (!carriesRequests())
+        return; // the CONNECT request
     m_pending = std::max<qint64>(0, m_pending - bytes);
     emit sendProgress(bytes, m_pending);
     if (m_pending == 0 && m_socket->bytesToWrite() == 0)

@@ -51,6 +51,8 @@ enum : int32_t {
     CloseTimeoutMessage = 23,     // close the open time-out message, if any
     ConnectionLost = 24,          // the server closed the connection before answering
     ConnectionLostAfterSent = 25, // the same after the whole upload went out
+    NotSecure = 26,               // TLS to the server refused (FailureDetail: why)
+    TunnelRefused = 27,           // the proxy refused the tunnel (FailureDetail: its answer)
 };
 }
 

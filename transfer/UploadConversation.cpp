@@ -1,6 +1,7 @@
 #include "transfer/UploadConversation.h"
 
 #include "transfer/ProxySetup.h"
+#include "transfer/ServerName.h"
 #include "transfer/TcpTransferSocket.h"
 #include "transfer/TransferSocket.h"
 #include "transfer/UploadCodes.h"
@@ -13,7 +14,9 @@ namespace stoupe {
 UploadConversation::UploadConversation(UploadEnvironment environment, QObject* parent)
     : QObject(parent), m_env(std::move(environment)) {
     if (!m_env.makeSocket)
-        m_env.makeSocket = [](QObject* owner) { return new TcpTransferSocket(owner); };
+        m_env.makeSocket = [](QObject* owner) {
+            return new TcpTransferSocket(owner, ServerTrust::FromSettings());
+        };
     // The only help-bearing messages are the time-out's own: open while the
     // tick that raised one waits for it, until Messages(23) closed it.
     if (!m_env.helpMessageOpen)
@@ -46,6 +49,8 @@ void UploadConversation::makeTransport() {
         // Connected after the transport's own handlers, so these see its new state.
         connect(m_socket, &TransferSocket::connected, this, &UploadConversation::onSocketConnected);
         connect(m_socket, &TransferSocket::closed, this, &UploadConversation::onSocketClosed);
+        connect(m_socket, &TransferSocket::secureConnectFailed, this,
+                &UploadConversation::onSecureConnectFailed);
         connect(m_socket, &TransferSocket::sendProgress, this, &UploadConversation::onSendProgress);
         connect(m_socket, &TransferSocket::sendComplete, this, &UploadConversation::onSendComplete);
     }
@@ -74,8 +79,25 @@ void UploadConversation::onSocketClosed() {
 void UploadConversation::checkConnectionLost(quint64 serial) {
     if (!m_transport || serial != m_requestSerial || m_transport->Action() == 0)
         return;
-    const int32_t em = m_transport->Action() == 4 ? UploadMessage::ConnectionLostAfterSent
-                                                  : UploadMessage::ConnectionLost;
+    endRequest(m_transport->Action() == 4 ? UploadMessage::ConnectionLostAfterSent
+                                          : UploadMessage::ConnectionLost);
+}
+
+void UploadConversation::onSecureConnectFailed(int reason, const QString& detail) {
+    if (!m_transport || m_transport->Action() == 0)
+        return;
+    const quint64 serial = m_requestSerial;
+    const int32_t em = reason == TransferSocket::TunnelRefused ? UploadMessage::TunnelRefused
+                                                               : UploadMessage::NotSecure;
+    QTimer::singleShot(0, this, [this, serial, em, detail] {
+        if (!m_transport || serial != m_requestSerial || m_transport->Action() == 0)
+            return;
+        m_failureDetail = detail;
+        endRequest(em);
+    });
+}
+
+void UploadConversation::endRequest(int32_t em) {
     if (QuestionBox)
         emit KillQuestion();
     closeTimeoutMessage();
@@ -317,9 +339,8 @@ void UploadConversation::setAliasesVisible(bool visible) {
 
 // ---- a submission ----------------------------------------------------------------
 
-void UploadConversation::DoUpload(const QByteArray& byteData,
-                                  const QString& strPlainServerNameAndPort, int iGlobalTimeout,
-                                  const QString& strProxyControl) {
+void UploadConversation::DoUpload(const QByteArray& byteData, const QString& strServer,
+                                  int iGlobalTimeout, const QString& strProxyControl) {
     m_timeoutSeconds = NormalTimeoutSeconds(iGlobalTimeout);
     m_timeoutClosed = false;
     if (!m_transport) {
@@ -328,8 +349,15 @@ void UploadConversation::DoUpload(const QByteArray& byteData,
     }
     emit Activity(UploadActivity::Starting, QString());
     m_data = byteData;
+    m_failureDetail.clear();
     ApplyProxySetup(*m_transport, strProxyControl);
-    m_transport->SetServer(strPlainServerNameAndPort);
+    const auto server = ParseServerAddress(strServer);
+    if (!server) {
+        reportNotStarted();
+        return;
+    }
+    m_transport->SetServer(server->nameAndPort);
+    m_transport->SetServerSecure(server->secure);
 
     if (m_subStep == 1) {
         const bool checkOnlyWithAlias = m_data.size() == 1 && !m_alias.isEmpty();

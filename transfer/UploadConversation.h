@@ -10,7 +10,7 @@
 //   up.InitiateUpload(email);                    // entering the page: sub-step 1
 //   up.EditUserName(text); up.EditSecondBox(text); up.ClickExisting(down);
 //   up.MaskAlias(alias); up.Referrer(text);
-//   up.DoUpload(image, "host[:port]", timeoutSeconds);   // one byte: check only
+//   up.DoUpload(image, "https://host[:port]", timeoutSeconds);   // one byte: check only
 //   up.ChooseAlias(row);                         // the head to delete of a full account
 //   up.TerminateTransfer();  up.DoPrev(complete);
 //
@@ -27,7 +27,9 @@
 //
 // A connection that the server closes while a request is running ends the
 // request at once with Messages(24), or 25 once the upload was wholly sent
-// (the transport itself would wait for the time-out).
+// (the transport itself would wait for the time-out). A secure connection that
+// the server's certificate or the proxy refuses ends it with Messages(26) or
+// 27; FailureDetail() then names the certificate problem or the proxy's answer.
 
 #include "transfer/AliasesModel.h"
 #include "transfer/AliveTimer.h"
@@ -64,8 +66,10 @@ public:
 
     // Submission.
     void InitiateUpload(const QString& strZUBEmailName);
-    void DoUpload(const QByteArray& byteData, const QString& strPlainServerNameAndPort,
-                  int iGlobalTimeout, const QString& strProxyControl = QStringLiteral("--"));
+    // strServer: "https://host[:port]", "http://host[:port]" or "host[:port]"
+    // (ServerName.h).
+    void DoUpload(const QByteArray& byteData, const QString& strServer, int iGlobalTimeout,
+                  const QString& strProxyControl = QStringLiteral("--"));
     void TerminateTransfer();
     bool DoPrev(bool bComplete);
     void EnableMent(int32_t eFirst = 0);
@@ -92,6 +96,7 @@ public:
     bool FormEnabled() const { return m_subStep == 1 && !m_busy; } // the account controls
     bool RemindMeVisible() const { return m_remindMeVisible; }
     QString Alias() const { return m_alias; }
+    QString FailureDetail() const { return m_failureDetail; }
     QString ReferrerText() const { return m_referrer; }
     const AliasesModel& aliases() const { return m_aliases; }
     clsTransfer* transport() const { return m_transport.get(); }
@@ -124,6 +129,8 @@ private:
     void onSendProgress();
     void onSendComplete();
     void checkConnectionLost(quint64 serial);
+    void onSecureConnectFailed(int reason, const QString& detail);
+    void endRequest(int32_t em); // ends the running request with a message
     void makeTransport();
     void releaseTransport();
     void applyAccountKind();
@@ -156,6 +163,7 @@ private:
     QString m_lastGoodUserName;
     QString m_alias;
     QString m_referrer;
+    QString m_failureDetail;
     QString m_userName;
     QString m_secondBox;
     bool m_existing = false;

@@ -122,8 +122,8 @@ int16_t clsTransfer::CheckUserOnServer(bool bNewUser, const QString& strUsername
     if (m_action != 0)
         return -1;
     try {
-        return startAction(1, BuildCheckUserRequest({m_server, !m_proxy.isEmpty()}, bNewUser,
-                                                    strUsername, strPassword))
+        return startAction(
+                   1, BuildCheckUserRequest(requestTarget(), bNewUser, strUsername, strPassword))
                    ? 0
                    : -1;
     } catch (...) {
@@ -136,8 +136,8 @@ int16_t clsTransfer::DeleteMaskOnServer(bool bNewUser, const QString& strUsernam
     if (m_action != 0)
         return -1;
     try {
-        return startAction(2, BuildDeleteMaskRequest({m_server, !m_proxy.isEmpty()}, bNewUser,
-                                                     strUsername, strPassword, strVellAlias))
+        return startAction(2, BuildDeleteMaskRequest(requestTarget(), bNewUser, strUsername,
+                                                     strPassword, strVellAlias))
                    ? 0
                    : -1;
     } catch (...) {
@@ -151,9 +151,8 @@ int16_t clsTransfer::UploadDataOnServer(bool bNewUser, const QString& strUsernam
     if (m_action != 0)
         return -1;
     try {
-        return startAction(3,
-                           BuildUploadRequest({m_server, !m_proxy.isEmpty()}, bNewUser, strUsername,
-                                              strPassword, strReferrer, strVellAlias, byteData))
+        return startAction(3, BuildUploadRequest(requestTarget(), bNewUser, strUsername,
+                                                 strPassword, strReferrer, strVellAlias, byteData))
                    ? 0
                    : -1;
     } catch (...) {
@@ -212,24 +211,48 @@ bool clsTransfer::openConnection() {
                 break;
         }
 
-        const QString target =
-            m_proxy.isEmpty() || BypassesProxy(m_server, m_proxyOverride, m_bypassRule) ? m_server
-                                                                                        : m_proxy;
-        const HostAndPort split = SplitHostAndPort(target);
-        const QString host = split.host;
-        quint16 port = 80;
-        if (split.hasPort) {
-            port = parsePort(split.port);
-            if (port == 0)
+        const bool direct =
+            m_proxy.isEmpty() || BypassesProxy(m_server, m_proxyOverride, m_bypassRule);
+        if (m_secure) {
+            // TLS to the server itself; through the proxy only as a tunnel.
+            const auto server = splitTarget(m_server, 443);
+            if (!server)
                 return false;
+            std::optional<std::pair<QString, quint16>> proxy;
+            if (!direct && !(proxy = splitTarget(m_proxy, 80)))
+                return false;
+            m_socket->ConnectSecure(server->first, server->second, proxy ? proxy->first : QString(),
+                                    proxy ? proxy->second : 0);
+            return true;
         }
-        if (host.isEmpty())
+        const auto target = splitTarget(direct ? m_server : m_proxy, 80);
+        if (!target)
             return false;
-        m_socket->Connect(host, port);
+        m_socket->Connect(target->first, target->second);
         return true;
     } catch (...) {
         return false;
     }
+}
+
+std::optional<std::pair<QString, quint16>> clsTransfer::splitTarget(const QString& text,
+                                                                    quint16 defaultPort) {
+    const HostAndPort split = SplitHostAndPort(text);
+    quint16 port = defaultPort;
+    if (split.hasPort) {
+        port = parsePort(split.port);
+        if (port == 0)
+            return std::nullopt;
+    }
+    if (split.host.isEmpty())
+        return std::nullopt;
+    return std::make_pair(split.host, port);
+}
+
+RequestTarget clsTransfer::requestTarget() const {
+    // A proxy that forwards the request needs the absolute form; a tunnel
+    // carries it unread to the server, which takes the plain path.
+    return {m_server, !m_proxy.isEmpty() && !m_secure};
 }
 
 void clsTransfer::sendRequest() {

@@ -32,6 +32,7 @@
 #include "transfer/ProxyBypass.h"
 #include "transfer/ReplyCheck.h"
 #include "transfer/ServerErrorSink.h"
+#include "transfer/ServerRequests.h"
 #include "transfer/clsBase64.h"
 #include "transfer/clsReturnedData.h"
 
@@ -43,6 +44,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace stoupe {
 
@@ -98,6 +100,11 @@ public:
     void SetProxyOverride(const QString& strProxyOverride) { m_proxyOverride = strProxyOverride; }
     QString SetServer() const { return m_server; }
     void SetServer(const QString& strServer) { m_server = strServer; }
+    // Whether SetServer is reached over TLS (ServerName.h: an "https://"
+    // address): port 443 unless named, the socket's ConnectSecure, through a
+    // CONNECT tunnel when the proxy is used, and the request line's plain path.
+    bool ServerSecure() const { return m_secure; }
+    void SetServerSecure(bool secure) { m_secure = secure; }
     // How SetProxyOverride's list is read (ProxyBypass.h): the system's
     // stored list by default, the no_proxy rules when the list came from the
     // environment.
@@ -115,6 +122,9 @@ signals:
 private:
     bool startAction(int32_t action, QByteArray request);
     bool openConnection();
+    static std::optional<std::pair<QString, quint16>> splitTarget(const QString& text,
+                                                                  quint16 defaultPort);
+    RequestTarget requestTarget() const;
     void sendRequest();
     void resetTransferState();
     void closeSocket();
@@ -138,6 +148,7 @@ private:
     QString m_server;
     QString m_proxy;
     QString m_proxyOverride;
+    bool m_secure = false;
     BypassRule m_bypassRule = BypassRule::StoredList;
     QStringList m_aliases{QString()};
     int16_t m_nAliases = 0;

@@ -98,19 +98,19 @@ QString EscapeHtmlAttribute(const QString& text) {
     return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
-QByteArray UpdatePostingPage(const QList<FileVersionRecord>& list, const QString& server,
+QByteArray UpdatePostingPage(const QList<FileVersionRecord>& list, const QString& site,
                              DateSeparators separators) {
     const QString crlf = QStringLiteral("\r\n");
     auto field = [](const QString& value, qsizetype number) {
         return QStringLiteral("<input type=hidden value='Value: ") + EscapeHtmlAttribute(value) +
                QStringLiteral("' name='") + QString::number(number) + QStringLiteral("'>");
     };
-    QString page =
-        QStringLiteral("<HTML>") + crlf + QStringLiteral("<HEAD>") + crlf +
-        QStringLiteral("<TITLE></TITLE>") + crlf + QStringLiteral("</HEAD>") + crlf +
-        QStringLiteral("<body>") + crlf + QStringLiteral("<form name='frmPostData' action='") +
-        EscapeHtmlAttribute(QStringLiteral("http://") + server + QLatin1String(kUpdatePage)) +
-        QStringLiteral("' method='post'>") + crlf + crlf;
+    QString page = QStringLiteral("<HTML>") + crlf + QStringLiteral("<HEAD>") + crlf +
+                   QStringLiteral("<TITLE></TITLE>") + crlf + QStringLiteral("</HEAD>") + crlf +
+                   QStringLiteral("<body>") + crlf +
+                   QStringLiteral("<form name='frmPostData' action='") +
+                   EscapeHtmlAttribute(site + QLatin1String(kUpdatePage)) +
+                   QStringLiteral("' method='post'>") + crlf + crlf;
     page += field(QStringLiteral("5"), 0);
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QStringList values = recordValues(list[i], separators);
@@ -146,16 +146,16 @@ QString WriteUpdatePage(const QByteArray& page) {
     return target;
 }
 
-int RequestUpdate(const QList<FileVersionRecord>& list, const QString& server,
+int RequestUpdate(const QList<FileVersionRecord>& list, const QString& site,
                   const UrlEncoder& urlEncode, int& code, DateSeparators separators) {
     code = 0;
-    const QString prefix = QStringLiteral("http://") + server;
+    const QString& prefix = site;
     const QString path = QLatin1String(kUpdatePage) + QLatin1Char('?') +
                          UpdateQueryText(list, urlEncode, separators);
     if (prefix.size() + path.size() < kMaxUpdateAddress)
         return OpenInBrowser(prefix, path, code);
 
-    const QString page = WriteUpdatePage(UpdatePostingPage(list, server, separators));
+    const QString page = WriteUpdatePage(UpdatePostingPage(list, site, separators));
     if (page.isEmpty()) {
         code = errno;
         return OpenFileMissing;

@@ -3,20 +3,19 @@
 // The update query: the installed files' versions handed to the service's
 // update page through the user's browser.
 //
-//   RequestUpdate(list, server, urlEncode, code)
-//       "http://" + server + kUpdatePage + "?" + UpdateQueryText(...) when that
-//       address is below 1000 characters (the browser makes a GET); otherwise
-//       the self-posting page (UpdatePostingPage) written by WriteUpdatePage
-//       and opened as a local page (the browser POSTs the same values).
-//       Returns the result of OpenInBrowser (update/StartBrowser.h); 3 also
-//       when the page could not be written.
+//   RequestUpdate(list, site, urlEncode, code)
+//       site ("https://host[:port]", the server's scheme and name) + kUpdatePage + "?" +
+//       UpdateQueryText(...) when that address is below 1000 characters (the browser makes a GET);
+//       otherwise the self-posting page (UpdatePostingPage) written by WriteUpdatePage and opened
+//       as a local page (the browser POSTs the same values). Returns the result of OpenInBrowser
+//       (update/StartBrowser.h); 3 also when the page could not be written.
 //
 // Query: "0=5", then per record i (n = 5 × i) "&n+1=" Name, "&n+2=" Major,
 // "&n+3=" Minor, "&n+4=" Revision, "&n+5=" Date text; Name and Date text
 // percent-encoded by `urlEncode`.
 // Page: the same fields as hidden inputs whose values read "Value: " + value,
 // one record per line, in Windows-1252 with CR LF line ends. Every value and
-// the server name are escaped for the HTML attribute they sit in, so a quote
+// the site are escaped for the HTML attribute they sit in, so a quote
 // or a "<" in a file name or version text cannot end the attribute or add
 // markup.
 
@@ -54,7 +53,7 @@ QString UpdateQueryText(const QList<FileVersionRecord>& list, const UrlEncoder& 
 // "&" → "&amp;", "<" → "&lt;", ">" → "&gt;", '"' → "&quot;", "'" → "&#39;".
 QString EscapeHtmlAttribute(const QString& text);
 
-QByteArray UpdatePostingPage(const QList<FileVersionRecord>& list, const QString& server,
+QByteArray UpdatePostingPage(const QList<FileVersionRecord>& list, const QString& site,
                              DateSeparators separators);
 
 // Writes the page as kUpdatePageFile in a folder of the user's own under the
@@ -65,7 +64,7 @@ QByteArray UpdatePostingPage(const QList<FileVersionRecord>& list, const QString
 // Returns the page's full path, or "" when it could not be written.
 QString WriteUpdatePage(const QByteArray& page);
 
-int RequestUpdate(const QList<FileVersionRecord>& list, const QString& server,
+int RequestUpdate(const QList<FileVersionRecord>& list, const QString& site,
                   const UrlEncoder& urlEncode, int& code,
                   DateSeparators separators = SystemDateSeparators());
 

@@ -175,8 +175,12 @@ void SubmitPage::build(UploadEnvironment environment) {
     updateReferrerBox();
 }
 
-QString SubmitPage::server() const {
-    return m_services.server ? m_services.server() : PlainServerNameAndPort();
+ServerAddress SubmitPage::server() const {
+    if (m_services.server) {
+        if (const auto address = ParseServerAddress(m_services.server()))
+            return *address;
+    }
+    return TheServer();
 }
 
 int SubmitPage::timeout() const {
@@ -243,7 +247,7 @@ void SubmitPage::submitClicked() {
     if (m_services.setEmailAddress)
         m_services.setEmailAddress(m_up->UserName());
     if (txtNewAlias1->text().isEmpty()) {
-        m_up->DoUpload(QByteArray(1, '\0'), server(), timeout(), m_services.proxyControl);
+        m_up->DoUpload(QByteArray(1, '\0'), server().site(), timeout(), m_services.proxyControl);
     } else if (host().controller().WarrantyAccepted()) {
         StartUpload();
     } else {
@@ -263,7 +267,7 @@ void SubmitPage::StartUpload() {
         m_up->EnableMent();
         return;
     }
-    m_up->DoUpload(image.bytes, server(), timeout(), m_services.proxyControl);
+    m_up->DoUpload(image.bytes, server().site(), timeout(), m_services.proxyControl);
 }
 
 void SubmitPage::progressClicked() {
@@ -279,7 +283,7 @@ void SubmitPage::progressClicked() {
 }
 
 void SubmitPage::remindMe() {
-    const QString url = QStringLiteral("http://") + server() +
+    const QString url = server().site() +
                         QStringLiteral("/start/_mem/forgotpass.asp?flash=ok&cn=") +
                         URLEncode(m_up->UserName());
     const int result = m_services.openInBrowser ? m_services.openInBrowser(url) : 2;
@@ -382,7 +386,7 @@ void SubmitPage::onMessages(int32_t em) {
             m_services.closeHelpMessage();
         return;
     }
-    const SubmitMessageText message = MessageText(em);
+    const SubmitMessageText message = MessageText(em, m_up->FailureDetail());
     if (message.shown && m_services.showMessage)
         m_services.showMessage(message.text, message.title, message.offerHelp);
 }

@@ -6,6 +6,7 @@
 // and, after success, the completion window. The acquisition image and the
 // message windows come through SubmitServices.
 
+#include "transfer/ServerName.h"
 #include "wizard/SubmitServices.h"
 #include "wizard/WizardPage.h"
 
@@ -80,7 +81,7 @@ private:
     void applyBusy(int32_t ea);
     void updateReferrerBox();
     void showProblem(int32_t ens);
-    QString server() const;
+    ServerAddress server() const;
     int timeout() const;
 
     std::unique_ptr<UploadConversation> m_up;

@@ -31,7 +31,8 @@ struct SubmitServices {
     std::function<void(int result, const QString& detail)> showSaveError;
     std::function<QString()> emailAddress;               // the personal details' address
     std::function<void(const QString&)> setEmailAddress; // the account's user name goes back
-    // The server and time-out of a submission (default: the program's settings).
+    // The server ("https://host[:port]", "http://..." or a bare "host[:port]")
+    // and time-out of a submission (default: the program's settings).
     std::function<QString()> server;
     std::function<int()> timeoutSeconds;
     QString proxyControl = QStringLiteral("--");

@@ -61,7 +61,7 @@ QString ProblemText(int32_t ens) {
     }
 }
 
-SubmitMessageText MessageText(int32_t em) {
+SubmitMessageText MessageText(int32_t em, const QString& detail) {
     const QString crlf = QStringLiteral("\r\n");
     const auto problem = [](const QString& text, bool help = false) {
         return SubmitMessageText{true, QStringLiteral("Submit Problem"), text, help};
@@ -144,6 +144,19 @@ SubmitMessageText MessageText(int32_t em) {
             crlf +
             QStringLiteral("If you do not receive your Vellamor shortly, click Submit to try "
                            "again; your data is safe."));
+    case UploadMessage::NotSecure:
+        return problem(QStringLiteral("A secure connection to the server could not be made. "
+                                      "Nothing was sent.") +
+                       crlf + crlf + detail);
+    case UploadMessage::TunnelRefused:
+        return problem(QStringLiteral("Your proxy server would not connect you to the Vellamor "
+                                      "server. Nothing was sent.") +
+                       crlf + crlf + QStringLiteral("The proxy server answered: ") + detail +
+                       (detail.contains(QStringLiteral(" 407"))
+                            ? crlf + QStringLiteral("It asks for a proxy user name and password, "
+                                                    "which this program cannot give; please ask "
+                                                    "your network's administrator.")
+                            : QString()));
     default:
         return {};
     }

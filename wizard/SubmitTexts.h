@@ -18,6 +18,8 @@ struct SubmitMessageText {
     QString text;
     bool offerHelp = false;
 };
-SubmitMessageText MessageText(int32_t em);
+// `detail`: what the conversation's FailureDetail() says of a failed secure
+// connection (messages 26 and 27).
+SubmitMessageText MessageText(int32_t em, const QString& detail = {});
 
 } // namespace stoupe

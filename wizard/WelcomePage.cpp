@@ -59,7 +59,7 @@ WelcomePage::WelcomePage(WizardHost& host, QWidget* parent) : WizardPage(number,
     };
     m_update.ask = [this] { return AskCheckForUpdate(window()); };
     m_update.request = [](const QList<FileVersionRecord>& list, int& code) {
-        return RequestUpdate(list, PlainServerNameAndPort(), URLEncode, code);
+        return RequestUpdate(list, ServerSite(), URLEncode, code);
     };
     m_update.showMessage = [this](const QString& text, const QString& title) {
         frmAlert alert(window());

@@ -12,7 +12,8 @@ TEST(ServiceOptions, ReadsEveryOptionInBothForms) {
     ServiceOptions options;
     std::string error;
     ASSERT_TRUE(ParseServiceOptions({"--address", "0.0.0.0", "--port=0", "--database", "a.db",
-                                     "--max-heads", "5", "--credits=0"},
+                                     "--max-heads", "5", "--credits=0", "--certificate", "c.pem",
+                                     "--key=k.pem", "--tls-port", "0"},
                                     options, error))
         << error;
     EXPECT_EQ(options.address, "0.0.0.0");
@@ -20,6 +21,10 @@ TEST(ServiceOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.database, "a.db");
     EXPECT_EQ(options.settings.maxHeads, 5);
     EXPECT_EQ(options.settings.startingCredits, 0);
+    EXPECT_TRUE(options.secure());
+    EXPECT_EQ(options.certificate, "c.pem");
+    EXPECT_EQ(options.key, "k.pem");
+    EXPECT_EQ(options.tlsPort, 0);
 
     ServiceOptions defaults;
     ASSERT_TRUE(ParseServiceOptions({}, defaults, error));
@@ -27,12 +32,14 @@ TEST(ServiceOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(defaults.port, 8642);
     EXPECT_EQ(defaults.database, ":memory:");
     EXPECT_EQ(defaults.settings.maxHeads, 3);
+    EXPECT_FALSE(defaults.secure());
 }
 
 TEST(ServiceOptions, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--port", "65536"}, {"--port", "8x"}, {"--port"},     {"--max-heads", "0"},
-        {"--credits", "-1"}, {"--verbose"},    {"--address="}, {"stray"},
+        {"--port", "65536"},        {"--port", "8x"},   {"--port"},           {"--max-heads", "0"},
+        {"--credits", "-1"},        {"--verbose"},      {"--address="},       {"stray"},
+        {"--certificate", "c.pem"}, {"--key", "k.pem"}, {"--tls-port", "-1"},
     };
     for (const auto& args : bad) {
         ServiceOptions options;

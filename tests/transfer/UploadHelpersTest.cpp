@@ -118,10 +118,32 @@ TEST(AliasesList, ChoiceAndVisibility) {
     EXPECT_FALSE(m.headingVisible());
 }
 
-TEST(ServerName, EnvironmentThenSettingThenProduction) {
-    EXPECT_EQ(ChooseServer("127.0.0.1:8642", "other.example"), "127.0.0.1:8642");
-    EXPECT_EQ(ChooseServer("", "other.example:81"), "other.example:81");
-    EXPECT_EQ(ChooseServer("", ""), kProductionServer);
-    EXPECT_EQ(ChooseServer("bad host", "x.example:99999"), kProductionServer);
-    EXPECT_EQ(ChooseServer("http://a.example", ""), kProductionServer);
+TEST(ServerName, SchemeAndNameFromTheEnvironmentThenTheSettingThenProduction) {
+    struct Row {
+        QString environment, setting;
+        bool secure;
+        QString nameAndPort;
+        quint16 port;
+        QString site;
+    } rows[] = {
+        {"127.0.0.1:8642", "other.example", false, "127.0.0.1:8642", 8642, "http://127.0.0.1:8642"},
+        {"", "other.example:81", false, "other.example:81", 81, "http://other.example:81"},
+        {"", "", true, kProductionServer, 443, "https://upload.vellamor.com"},
+        {"bad host", "x.example:99999", true, kProductionServer, 443,
+         "https://upload.vellamor.com"},
+        {"https://a.example", "", true, "a.example", 443, "https://a.example"},
+        {"HTTPS://a.example:8443/", "", true, "a.example:8443", 8443, "https://a.example:8443"},
+        {"http://a.example", "https://b.example", false, "a.example", 80, "http://a.example"},
+        {"ftp://a.example", "https://b.example", true, "b.example", 443, "https://b.example"},
+        {"https://", "https://ann@a.example", true, kProductionServer, 443,
+         "https://upload.vellamor.com"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE((row.environment + " | " + row.setting).toStdString());
+        const ServerAddress address = ChooseServer(row.environment, row.setting);
+        EXPECT_EQ(address.secure, row.secure);
+        EXPECT_EQ(address.nameAndPort, row.nameAndPort);
+        EXPECT_EQ(address.port(), row.port);
+        EXPECT_EQ(address.site(), row.site);
+    }
 }

@@ -124,39 +124,38 @@ TEST(UpdateQuery, DatesAndTheQueryText) {
               "&6=vellamor-stoupe&7=1&8=2&9=53&10=30/12/99%2000:00:00");
 }
 
-// The server name and one record whose name is padded to give an address of
-// exactly `length` characters.
-QList<FileVersionRecord> listForAddress(const QString& server, int length) {
+// The site and one record whose name is padded to give an address of exactly
+// `length` characters.
+QList<FileVersionRecord> listForAddress(const QString& site, int length) {
     QList<FileVersionRecord> list = {record("a", 1, 2, 3), record("vellamor-stoupe", 1, 2, 53)};
-    const int base =
-        int(("http://" + server + kUpdatePage + "?" + UpdateQueryText(list, encode, {})).size());
+    const int base = int((site + kUpdatePage + "?" + UpdateQueryText(list, encode, {})).size());
     list[0].Name += QString(length - base, 'x');
     return list;
 }
 
 TEST(RequestUpdate, AnAddressBelow1000CharactersGoesToTheBrowserAsIs) {
-    const QString server = "upload.example.test:8080";
+    const QString site = "https://upload.example.test:8080";
     for (int length : {999, 1000}) {
         SCOPED_TRACE(length);
         FakeDesktop desktop;
         desktop.addApplication("web.desktop", desktop.recorder("web", "browser") + " %u");
         desktop.setDefault("text/html", "web.desktop");
-        const QList<FileVersionRecord> list = listForAddress(server, length);
+        const QList<FileVersionRecord> list = listForAddress(site, length);
         int code = -1;
-        ASSERT_EQ(RequestUpdate(list, server, encode, code, {}), OpenStarted);
+        ASSERT_EQ(RequestUpdate(list, site, encode, code, {}), OpenStarted);
         const QStringList received = desktop.arguments("browser");
         ASSERT_EQ(received.size(), 1);
         const QString pageFile = desktop.path("tmp/vellamor-stoupe-" +
                                               QString::number(::geteuid()) + "/" + kUpdatePageFile);
         if (length == 999) {
             EXPECT_EQ(received[0].size(), 999);
-            EXPECT_TRUE(received[0].startsWith("http://" + server + kUpdatePage + "?0=5&1=axxx"));
+            EXPECT_TRUE(received[0].startsWith(site + kUpdatePage + "?0=5&1=axxx"));
             EXPECT_FALSE(QFile::exists(pageFile));
         } else {
             EXPECT_EQ(received[0], QUrl::fromLocalFile(pageFile).toString(QUrl::FullyEncoded));
             const QString page = readAnsi(pageFile);
-            EXPECT_TRUE(page.contains("<form name='frmPostData' action='http://" + server +
-                                      kUpdatePage + "' method='post'>\r\n\r\n<input"));
+            EXPECT_TRUE(page.contains("<form name='frmPostData' action='" + site + kUpdatePage +
+                                      "' method='post'>\r\n\r\n<input"));
             int count = 0;
             const auto fields = postedFields(page, &count);
             EXPECT_EQ(count, 11);
@@ -173,7 +172,7 @@ TEST(UpdatePostingPage, LinesAndEscapedValues) {
     const QString hostile = "it's <b>\"bold\"</b> & <script>x()</script>.dll";
     const QList<FileVersionRecord> list = {record(hostile, 7, 8, 9),
                                            record("caf\u00e9 \u20ac\u4e2d", 1, 2, 53)};
-    const QByteArray bytes = UpdatePostingPage(list, "h'x", {});
+    const QByteArray bytes = UpdatePostingPage(list, "http://h'x", {});
     const QString page = fromAnsi(bytes);
     const QStringList lines = page.split("\r\n");
     ASSERT_EQ(lines.size(), 16); // one line of fields per record
@@ -266,7 +265,8 @@ TEST(RequestUpdate, ResultsAndTheirMessages) {
         FakeDesktop desktop;
         row.setUp(desktop);
         int code = -1;
-        const int result = RequestUpdate(listForAddress("h", row.length), "h", encode, code, {});
+        const int result =
+            RequestUpdate(listForAddress("http://h", row.length), "http://h", encode, code, {});
         EXPECT_EQ(result, row.result);
         const UpdateMessage message = UpdateResultMessage(result, code);
         EXPECT_EQ(message.title, row.title);

@@ -1,5 +1,7 @@
 #include "tools/request/RequestOptions.h"
 
+#include "transfer/ServerName.h"
+
 #include <QCommandLineParser>
 
 namespace stoupe::request {
@@ -11,8 +13,14 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("check, delete or upload"));
     parser.addOptions({
-        {QStringLiteral("server"), QStringLiteral("The service's host, optionally :port."),
-         QStringLiteral("HOST[:PORT]")},
+        {QStringLiteral("server"),
+         QStringLiteral("The service: https://HOST[:PORT] over TLS, http://HOST[:PORT] or "
+                        "HOST[:PORT] plain."),
+         QStringLiteral("SERVER")},
+        {QStringLiteral("ca-file"),
+         QStringLiteral("Also trust the authorities in this PEM file (default: the settings' "
+                        "ServerCAFile)."),
+         QStringLiteral("PATH")},
         {QStringLiteral("user"), QStringLiteral("The account's user name."),
          QStringLiteral("NAME")},
         {QStringLiteral("password"),
@@ -43,7 +51,7 @@ QString RequestUsage() {
     QCommandLineParser parser;
     AddOptions(parser);
     return QStringLiteral("usage:\n"
-                          "  stoupe-request check  --server HOST[:PORT] --user NAME --password "
+                          "  stoupe-request check  --server SERVER --user NAME --password "
                           "TEXT [--new] [--referrer TEXT]\n"
                           "  stoupe-request delete --server ... --user ... --password ... --alias "
                           "ALIAS [--new]\n"
@@ -87,6 +95,7 @@ ParsedOptions ParseRequestOptions(const QStringList& arguments) {
     }
 
     o.server = parser.value(QStringLiteral("server"));
+    o.caFile = parser.value(QStringLiteral("ca-file"));
     o.user = parser.value(QStringLiteral("user"));
     o.password = parser.value(QStringLiteral("password"));
     o.referrer = parser.value(QStringLiteral("referrer"));
@@ -126,6 +135,11 @@ ParsedOptions ParseRequestOptions(const QStringList& arguments) {
     if (!numeric || o.timeoutSeconds < 1 || o.timeoutSeconds > 86400) {
         parsed.error =
             QStringLiteral("--timeout must be a whole number of seconds from 1 to 86400");
+        return parsed;
+    }
+    if (!ParseServerAddress(o.server)) {
+        parsed.error = QStringLiteral("--server must be https://HOST[:PORT], http://HOST[:PORT] "
+                                      "or HOST[:PORT]");
         return parsed;
     }
     if (o.proxy.isEmpty()) {

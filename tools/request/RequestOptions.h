@@ -1,12 +1,13 @@
 #pragma once
 
 // The command line of stoupe-request:
-//   stoupe-request check  --server HOST[:PORT] --user NAME --password TEXT [--new] [--referrer
+//   stoupe-request check  --server SERVER --user NAME --password TEXT [--new] [--referrer
 //   TEXT] stoupe-request delete --server ... --user ... --password ... --alias ALIAS [--new]
 //   stoupe-request upload --server ... --user ... --password ... --alias ALIAS --file PATH.zav
 //                         [--new] [--referrer TEXT]
 //   common: --timeout SECONDS (default 30), --proxy VALUE (default "--": the system settings;
-//           "-" no proxy; else the proxy host[:port])
+//           "-" no proxy; else the proxy host[:port]), --ca-file PATH (extra authorities)
+//   SERVER: https://HOST[:PORT] (TLS), http://HOST[:PORT] or HOST[:PORT] (plain)
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +20,7 @@ enum class Command { Check, Delete, Upload };
 struct RequestOptions {
     Command command = Command::Check;
     QString server;
+    QString caFile; // empty: the settings' ServerCAFile
     QString user;
     QString password;
     QString referrer;

@@ -28,7 +28,8 @@ const char* MessageName(int32_t em) {
                                         "DetailsInvalid",   "NotAcceptedNewUser",
                                         "NotAccepted",      "SuccessNewAccount",
                                         "SuccessExisting",  "CloseTimeoutMessage",
-                                        "ConnectionLost",   "ConnectionLostAfterSent"};
+                                        "ConnectionLost",   "ConnectionLostAfterSent",
+                                        "NotSecure",        "TunnelRefused"};
     return em >= 0 && em < int32_t(std::size(names)) ? names[em] : "Unknown";
 }
 
@@ -53,7 +54,11 @@ int RunSubmit(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({
-        {QStringLiteral("server"), QStringLiteral("host[:port]"), QStringLiteral("HOST")},
+        {QStringLiteral("server"),
+         QStringLiteral("https://host[:port] (TLS), http://host[:port] or host[:port]"),
+         QStringLiteral("SERVER")},
+        {QStringLiteral("ca-file"), QStringLiteral("also trust the authorities in this PEM file"),
+         QStringLiteral("PATH")},
         {QStringLiteral("user"), QStringLiteral("user name"), QStringLiteral("NAME")},
         {QStringLiteral("password"), QStringLiteral("password, or for --new the user name"),
          QStringLiteral("TEXT")},
@@ -83,6 +88,7 @@ int RunSubmit(const QStringList& arguments) {
 
     SubmitRequest request;
     request.server = parser.value(QStringLiteral("server"));
+    request.caFile = parser.value(QStringLiteral("ca-file"));
     request.user = parser.value(QStringLiteral("user"));
     request.secondBox = parser.value(QStringLiteral("password"));
     request.newUser = parser.isSet(QStringLiteral("new"));
@@ -113,7 +119,10 @@ int RunSubmit(const QStringList& arguments) {
     QJsonArray messages;
     bool timedOut = false;
     for (const int32_t em : o.messages) {
-        messages.append(QJsonObject{{"code", em}, {"name", QString::fromLatin1(MessageName(em))}});
+        QJsonObject message{{"code", em}, {"name", QString::fromLatin1(MessageName(em))}};
+        if (em == UploadMessage::NotSecure || em == UploadMessage::TunnelRefused)
+            message.insert("detail", run.conversation().FailureDetail());
+        messages.append(message);
         timedOut |= em == UploadMessage::Timeout || em == UploadMessage::TimeoutAfterSent;
     }
     QJsonArray problems;

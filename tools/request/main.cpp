@@ -9,6 +9,7 @@
 #include "tools/request/ReturnedDataJson.h"
 #include "tools/request/SubmitCommand.h"
 #include "transfer/ProxySetup.h"
+#include "transfer/ServerName.h"
 #include "transfer/TcpTransferSocket.h"
 #include "transfer/clsTransfer.h"
 
@@ -74,11 +75,15 @@ int main(int argc, char** argv) {
             return Fail(QStringLiteral("%1 is empty").arg(options.file));
     }
 
+    const ServerAddress server = *ParseServerAddress(options.server);
     clsTransfer transfer;
-    auto* socket = new TcpTransferSocket(&transfer);
+    auto* socket = new TcpTransferSocket(&transfer, options.caFile.isEmpty()
+                                                        ? ServerTrust::FromSettings()
+                                                        : ServerTrust::FromFile(options.caFile));
     transfer.InitControl(socket);
     ApplyProxySetup(transfer, options.proxy);
-    transfer.SetServer(options.server);
+    transfer.SetServer(server.nameAndPort);
+    transfer.SetServerSecure(server.secure);
 
     // Every outcome ends the event loop once; the first one counts.
     int outcome = -1;
@@ -93,9 +98,9 @@ int main(int argc, char** argv) {
         if (outcome >= 0)
             return;
         clsReturnedData shown = answer;
-        shown.strDataError =
-            MaskPasswordInHead(answer.strDataError, options,
-                               {transfer.SetServer(), !transfer.SetProxy().isEmpty()}, data);
+        shown.strDataError = MaskPasswordInHead(
+            answer.strDataError, options,
+            {transfer.SetServer(), !transfer.SetProxy().isEmpty() && !server.secure}, data);
         PrintLine(stdout, QString::fromUtf8(QJsonDocument(ReturnedDataJson(shown)).toJson()));
         finish(0);
     });
@@ -106,6 +111,15 @@ int main(int argc, char** argv) {
             if (outcome >= 0 || transfer.Connected())
                 return;
             PrintLine(stderr, QStringLiteral("stoupe-request: cannot connect: ") + description);
+            transfer.TerminateTransfer();
+            finish(1);
+        });
+
+    QObject::connect(
+        socket, &TransferSocket::secureConnectFailed, &app, [&](int, const QString& detail) {
+            if (outcome >= 0)
+                return;
+            PrintLine(stderr, QStringLiteral("stoupe-request: no secure connection: ") + detail);
             transfer.TerminateTransfer();
             finish(1);
         });
