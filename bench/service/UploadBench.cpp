@@ -1,9 +1,11 @@
 // How long an upload of a 36 MiB acquisition takes: built into a request by
 // the wizard's transport, sent over loopback, decoded, checked and stored by
 // the local service (run on a thread of this process), answered. Also the
-// service's own share: handling the already received body.
+// service's own share: handling the already received body. The upload runs
+// plain (/0) and over TLS (/1) in the same run, with certificates made for it.
 
 #include "service/HttpFrontEnd.h"
+#include "tests/service/TestCertificates.h"
 #include "tests/service/VariantEncoding.h"
 #include "transfer/HeadlessSubmission.h"
 #include "transfer/ServerRequests.h"
@@ -40,11 +42,13 @@ QByteArray TestAcquisition() {
 }
 
 struct LocalService {
+    explicit LocalService(const TlsFiles* tls = nullptr) : http(service, {}, tls) {}
+
     VellamorService service{AccountStore::Open(":memory:"),
                             {.maxHeads = 1000, .startingCredits = 1000000},
                             [](const std::string&) {},
                             [] { return std::string("benchpw"); }};
-    HttpFrontEnd http{service, {}};
+    HttpFrontEnd http;
     int port = http.Bind("127.0.0.1", 0);
     std::thread thread{[this] { http.Run(); }};
 
@@ -62,15 +66,25 @@ struct LocalService {
 };
 
 void BM_UploadOverLoopback(benchmark::State& state) {
+    const bool secure = state.range(0) == 1;
+    static const loopback::TestCertificates certificates;
+    if (secure && !certificates.ok()) {
+        state.SkipWithError(certificates.error().c_str());
+        return;
+    }
+    const TlsFiles tls{certificates.good().certificate.toStdString(),
+                       certificates.good().key.toStdString()};
     const QByteArray data = TestAcquisition();
-    LocalService local;
+    LocalService local(secure ? &tls : nullptr);
     if (local.port <= 0) {
         state.SkipWithError("cannot listen on 127.0.0.1");
         return;
     }
     clsTransfer transfer;
-    transfer.InitControl(new TcpTransferSocket(&transfer));
+    transfer.InitControl(new TcpTransferSocket(
+        &transfer, secure ? ServerTrust::FromFile(certificates.authority()) : ServerTrust{}));
     transfer.SetServer(QStringLiteral("127.0.0.1:%1").arg(local.port));
+    transfer.SetServerSecure(secure);
 
     bool newUser = true;
     int number = 0;
@@ -110,7 +124,13 @@ void BM_UploadOverLoopback(benchmark::State& state) {
     state.counters["process_cpu_ms"] =
         benchmark::Counter(processCpuSeconds * 1000 / std::max<double>(1, state.iterations()));
 }
-BENCHMARK(BM_UploadOverLoopback)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_UploadOverLoopback)
+    ->ArgName("tls")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void BM_ServiceHandlesUploadBody(benchmark::State& state) {
     const QByteArray data = TestAcquisition();

@@ -67,14 +67,19 @@ ServiceProcess::ServiceProcess(const QStringList& extraArguments) {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(StageDir() + QStringLiteral("/vellamor-service"),
                     QStringList{QStringLiteral("--port"), QStringLiteral("0")} + extraArguments);
+    m_secure = extraArguments.contains(QStringLiteral("--certificate"));
     static const QRegularExpression listening(
         QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    static const QRegularExpression listeningSecurely(
+        QStringLiteral("listening securely on 127\\.0\\.0\\.1:(\\d+)"));
     WaitFor(
         [&] {
-            const auto match = listening.match(log());
-            if (match.hasMatch())
+            const QString text = log();
+            if (const auto match = listening.match(text); match.hasMatch())
                 m_port = match.captured(1).toUShort();
-            return m_port != 0 || m_process.state() == QProcess::NotRunning;
+            if (const auto match = listeningSecurely.match(text); match.hasMatch())
+                m_securePort = match.captured(1).toUShort();
+            return started() || m_process.state() == QProcess::NotRunning;
         },
         10000);
 }
@@ -90,6 +95,11 @@ void ServiceProcess::kill() {
 
 QString ServiceProcess::log() {
     return ReadLog(m_process, m_output);
+}
+
+bool ServiceProcess::receivedRequests() {
+    static const QRegularExpression page(QStringLiteral("(POST|GET) /"));
+    return page.match(log()).hasMatch();
 }
 
 QString ServiceProcess::passwordOf(const QString& user) {
@@ -202,8 +212,14 @@ void ScriptedServer::accept() {
 // --- TransferClient ---
 
 TransferClient::TransferClient(const QString& server, const QString& proxy,
-                               const QString& proxyOverride) {
-    m_transfer.InitControl(new TcpTransferSocket(&m_transfer));
+                               const QString& proxyOverride, std::optional<ServerTrust> secure) {
+    auto* socket = new TcpTransferSocket(&m_transfer, secure.value_or(ServerTrust{}));
+    QObject::connect(socket, &TransferSocket::secureConnectFailed,
+                     [this](int reason, const QString& detail) {
+                         m_refusal = Refusal{reason, detail};
+                     });
+    m_transfer.InitControl(socket);
+    m_transfer.SetServerSecure(secure.has_value());
     m_transfer.SetServer(server);
     m_transfer.SetProxy(proxy);
     m_transfer.SetProxyOverride(proxyOverride);
@@ -216,9 +232,11 @@ TransferClient::TransferClient(const QString& server, const QString& proxy,
 std::optional<clsReturnedData>
 TransferClient::Run(const std::function<int16_t(clsTransfer&)>& start, int timeoutMs) {
     m_answer.reset();
+    m_refusal.reset();
     if (start(m_transfer) != 0)
         return std::nullopt;
-    if (!WaitFor([&] { return m_answer.has_value(); }, timeoutMs))
+    if (!WaitFor([&] { return m_answer.has_value() || m_refusal.has_value(); }, timeoutMs) ||
+        m_refusal)
         m_transfer.TerminateTransfer();
     return m_answer;
 }

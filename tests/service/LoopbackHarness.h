@@ -5,6 +5,7 @@
 // request sent through clsTransfer over a real socket. Everything waits with
 // a bound and only on loopback addresses.
 
+#include "transfer/ServerTrust.h"
 #include "transfer/TcpTransferSocket.h"
 #include "transfer/clsReturnedData.h"
 #include "transfer/clsTransfer.h"
@@ -37,9 +38,14 @@ public:
     explicit ServiceProcess(const QStringList& extraArguments = {});
     ~ServiceProcess();
 
-    bool started() const { return m_port != 0; }
+    // Started: listening, and securely too when given a certificate.
+    bool started() const { return m_port != 0 && (!m_secure || m_securePort != 0); }
     quint16 port() const { return m_port; }
     QString server() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    // The TLS listener's address (host:port, without the scheme).
+    QString secureServer() const { return QStringLiteral("127.0.0.1:%1").arg(m_securePort); }
+    // Whether any request reached one of its pages (its log names each).
+    bool receivedRequests();
     // Everything the service logged so far.
     QString log();
     // Ends the service at once, as a crash or a pulled plug would.
@@ -51,6 +57,8 @@ private:
     QProcess m_process;
     QByteArray m_output;
     quint16 m_port = 0;
+    bool m_secure = false;
+    quint16 m_securePort = 0;
 };
 
 // tinyproxy on a free loopback port with its own configuration in a temporary
@@ -101,14 +109,16 @@ private:
 // clsTransfer over a real socket, driven the way the wizard drives it.
 class TransferClient {
 public:
+    // `secure`: reach the server over TLS with this trust.
     TransferClient(const QString& server, const QString& proxy = {},
-                   const QString& proxyOverride = {});
+                   const QString& proxyOverride = {}, std::optional<ServerTrust> secure = {});
 
     clsTransfer& transfer() { return m_transfer; }
 
     // Starts a request with `start` (which returns the request's start result)
-    // and waits up to `timeoutMs` for Replied. nullopt: not started or no
-    // answer in time; the transfer is then ended as the owner's time-out would.
+    // and waits up to `timeoutMs` for Replied or a refused secure connection.
+    // nullopt: not started, refused or no answer in time; the transfer is then
+    // ended as the owner would end it.
     std::optional<clsReturnedData> Run(const std::function<int16_t(clsTransfer&)>& start,
                                        int timeoutMs = 10000);
     std::optional<clsReturnedData> Check(const QString& user, const QString& password,
@@ -119,9 +129,17 @@ public:
                                           const QString& alias, bool newUser,
                                           const QByteArray& data);
     int repliesSeen() const { return m_replies; }
+    // The last refused secure connection: reason (TransferSocket::SecureFailure)
+    // and detail.
+    struct Refusal {
+        int reason = 0;
+        QString detail;
+    };
+    const std::optional<Refusal>& refusal() const { return m_refusal; }
 
 private:
     clsTransfer m_transfer;
+    std::optional<Refusal> m_refusal;
     std::optional<clsReturnedData> m_answer;
     int m_replies = 0;
 };

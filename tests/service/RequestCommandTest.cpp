@@ -1,6 +1,7 @@
 // stoupe-request, the operators' command, run as a child process.
 
 #include "service/LoopbackHarness.h"
+#include "service/TestCertificates.h"
 #include "service/VariantEncoding.h"
 #include "transfer/clsBase64.h"
 
@@ -45,6 +46,29 @@ QStringList Account(const QString& server, const QString& user, const QString& p
 }
 
 } // namespace
+
+TEST(RequestCommand, SpeaksTlsTrustingTheAuthorityItIsGiven) {
+    const TestCertificates certificates;
+    ASSERT_TRUE(certificates.ok()) << certificates.error();
+    ServiceProcess service(certificates.good().serviceArguments());
+    ASSERT_TRUE(service.started()) << service.log().toStdString();
+    const QStringList check =
+        QStringList{QStringLiteral("check")} +
+        Account(QStringLiteral("https://") + service.secureServer(),
+                QStringLiteral("op@example.com"), QStringLiteral("op@example.com")) +
+        QStringList{QStringLiteral("--new")};
+
+    Outcome o = RunRequest(check);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.err.contains(QStringLiteral("no secure connection: The server's certificate")))
+        << o.err.toStdString();
+    EXPECT_FALSE(service.receivedRequests());
+
+    o = RunRequest(check + QStringList{QStringLiteral("--ca-file"), certificates.authority()});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    EXPECT_EQ(o.json.value(QStringLiteral("aAction")).toInt(), 1);
+    EXPECT_FALSE(o.json.value(QStringLiteral("bServerError")).toBool());
+}
 
 TEST(RequestCommand, PrintsEachAnswerAsJson) {
     ServiceProcess service;

@@ -22,6 +22,13 @@ public:
         ++connectCalls;
         state = StateConnecting;
     }
+    void ConnectSecure(const QString& server, quint16 serverPort, const QString& proxy,
+                       quint16 proxyPort) override {
+        secureRoute =
+            QStringLiteral("%1:%2 via %3:%4").arg(server).arg(serverPort).arg(proxy).arg(proxyPort);
+        ++connectCalls;
+        state = StateConnecting;
+    }
     void SendData(const QByteArray& data) override { sent += data; }
     QByteArray GetData() override { return std::exchange(incoming, QByteArray()); }
     void Close() override {
@@ -52,6 +59,7 @@ public:
     bool closeThrows = false; // stands for a program error inside the transport
     QString connectedHost;
     quint16 connectedPort = 0;
+    QString secureRoute; // "server:port via proxy:port" of the last ConnectSecure
     int connectCalls = 0;
     int closeCalls = 0;
     QByteArray sent;

@@ -180,6 +180,44 @@ TEST_F(Transfer, ChoosesHostAndPort) {
     }
 }
 
+// A secure server is reached by TLS on 443 unless named, directly or through a
+// tunnel of the proxy the bypass list does not skip; the tunnel carries the
+// request in its plain form.
+TEST_F(Transfer, SecureServerRouteAndRequestLine) {
+    const struct {
+        QString server, proxy, bypass;
+        QString route;
+        QByteArray requestLine;
+    } cases[] = {
+        {"server.example", "", "", "server.example:443 via :0",
+         "POST /Upload/CheckPassword.asp HTTP/1.0"},
+        {"server.example:8443", "", "", "server.example:8443 via :0",
+         "POST /Upload/CheckPassword.asp HTTP/1.0"},
+        {"server.example", "proxyhost:3128", "", "server.example:443 via proxyhost:3128",
+         "POST /Upload/CheckPassword.asp HTTP/1.0"},
+        {"server.example", "proxyhost", "other.example", "server.example:443 via proxyhost:80",
+         "POST /Upload/CheckPassword.asp HTTP/1.0"},
+        {"server.example", "proxyhost:3128", "server.example", "server.example:443 via :0",
+         "POST /Upload/CheckPassword.asp HTTP/1.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.server + " via " + c.proxy + " bypass " + c.bypass).toStdString());
+        ScriptedSocket fresh;
+        clsTransfer t;
+        t.InitControl(&fresh);
+        t.SetWaits({[] { return qint64(0); }, [] {}});
+        t.SetServer(c.server);
+        t.SetServerSecure(true);
+        t.SetProxy(c.proxy);
+        t.SetProxyOverride(c.bypass);
+        ASSERT_EQ(t.CheckUserOnServer(false, "u", "p", ""), 0);
+        EXPECT_EQ(fresh.secureRoute, c.route);
+        EXPECT_TRUE(fresh.connectedHost.isEmpty()) << "never a plain connection";
+        fresh.acceptConnection();
+        EXPECT_TRUE(fresh.sent.startsWith(c.requestLine + "\r\n")) << fresh.sent.left(80).data();
+    }
+}
+
 TEST_F(Transfer, AnswerWholeAndByteByByte) {
     for (const bool byteByByte : {false, true}) {
         replies.clear();

@@ -403,6 +403,32 @@ TEST_F(Conversation, CancelQuestionHoldsTheTimeOutAndIsClosedByTheAnswer) {
     EXPECT_TRUE(submitEnabled);
 }
 
+// An https:// server goes through ConnectSecure; a refusal ends the request at
+// once with its own message and detail, and the form is kept.
+TEST_F(Conversation, ARefusedSecureConnectionEndsTheRequestWithItsReason) {
+    const struct {
+        int reason;
+        int32_t message;
+    } rows[] = {{TransferSocket::SecureHandshakeFailed, UploadMessage::NotSecure},
+                {TransferSocket::TunnelRefused, UploadMessage::TunnelRefused}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        messages.clear();
+        existingAccount("Head1");
+        up->DoUpload(QByteArray(2000, 'z'), "https://server.example", 30, "-");
+        EXPECT_EQ(socket->secureRoute, "server.example:443 via :0");
+        emit socket->secureConnectFailed(row.reason, "why it failed");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages, std::vector<int32_t>{row.message});
+        EXPECT_EQ(up->FailureDetail(), "why it failed");
+        EXPECT_EQ(up->transport()->Action(), 0);
+        EXPECT_EQ(up->SubStep(), 1);
+        EXPECT_TRUE(submitEnabled);
+        EXPECT_EQ(up->Alias(), "Head1");
+        EXPECT_TRUE(socket->sent.isEmpty());
+    }
+}
+
 TEST_F(Conversation, ConnectionLostMidUploadSaysSoAtOnce) {
     for (const bool allSent : {false, true}) {
         SCOPED_TRACE(allSent);

@@ -7,6 +7,7 @@
 #include "controls/ucProgress.h"
 #include "service/AccountStore.h"
 #include "service/LoopbackHarness.h"
+#include "service/TestCertificates.h"
 #include "service/VariantEncoding.h"
 #include "transfer/UploadCodes.h"
 #include "transfer/UploadConversation.h"
@@ -298,6 +299,27 @@ TEST_F(SubmitRoad, SilentServerTimesOut) {
     EXPECT_TRUE(page().becmdSubmit->Enabled());
 }
 
+// A server whose certificate the program does not trust: the message says so
+// and names the problem, the service receives nothing, and the form stays.
+TEST_F(SubmitRoad, AnUntrustedCertificateIsRefusedInWordsBeforeAnythingIsSent) {
+    const TestCertificates certificates;
+    ASSERT_TRUE(certificates.ok()) << certificates.error();
+    ServiceProcess secure(certificates.good().serviceArguments());
+    ASSERT_TRUE(secure.started()) << secure.log().toStdString();
+    serverName = "https://" + secure.secureServer();
+    QString text;
+    onMessage = [&](const QString& whole) { text = whole; };
+    fill(false, "ann@example.com", "First");
+    submit();
+    ASSERT_TRUE(waitIdle(5000));
+    EXPECT_EQ(messages, Messages{"Submit Problem: A secure connection to the server could not "
+                                 "be made. Nothing was sent."});
+    EXPECT_TRUE(text.contains("The server's certificate was refused")) << text.toStdString();
+    EXPECT_FALSE(secure.receivedRequests()) << secure.log().toStdString();
+    EXPECT_TRUE(page().becmdSubmit->Enabled());
+    EXPECT_EQ(page().txtNewAlias1->text(), "First");
+}
+
 TEST_F(SubmitRoad, ProblemShowsAfterASecondsPauseAndAKeystrokeClearsIt) {
     fill(false, "ann@example.com", "");
     type(page().txtNewAlias1, "Ab");
@@ -393,6 +415,19 @@ TEST_F(SubmitRoad, Screens) {
     save(*wizard, "submit-full-account");
     page().ucAliases1->optDeleteAlias[2]->click();
     save(*wizard, "submit-full-chosen");
+    // A server with a certificate nobody trusts.
+    {
+        const TestCertificates certificates;
+        ServiceProcess secure(certificates.good().serviceArguments());
+        messages.clear();
+        wizard->GoToPage(Page::Submit, Direction::Forward);
+        serverName = "https://" + secure.secureServer();
+        state = "not-secure";
+        fill(true, password, "Fourth");
+        submit();
+        ASSERT_TRUE(waitIdle());
+        serverName.clear();
+    }
     // The service gone: the time-out message, with Help.
     messages.clear();
     wizard->GoToPage(Page::Submit, Direction::Forward);
