@@ -113,21 +113,51 @@ TEST_F(SecureLoopback, RefusedCertificatesEndTheRequestWithTheirReasonBeforeItIs
 }
 
 TEST_F(SecureLoopback, AProxyThatRefusesTheTunnelEndsTheRequestWithItsAnswer) {
-    for (const QByteArray status : {"HTTP/1.1 407 Proxy Authentication Required",
-                                    "HTTP/1.0 403 Forbidden", "HTTP/1.1 502 Bad Gateway"}) {
-        SCOPED_TRACE(status.toStdString());
-        ScriptedServer proxy({{status + "\r\nContent-Length: 0\r\n\r\n"}}, false);
+    using Pieces = std::vector<ScriptedServer::Piece>;
+    const struct {
+        Pieces answer;
+        int reason;
+        QString detail; // the whole detail, or for a failed handshake words of it
+    } rows[] = {
+        {{{"HTTP/1.1 407 Proxy Authentication Required\r\nContent-Length: 0\r\n\r\n"}},
+         TransferSocket::TunnelRefused,
+         "HTTP/1.1 407 Proxy Authentication Required"},
+        {{{"HTTP/1.0 403 Forbidden\r\n\r\n"}},
+         TransferSocket::TunnelRefused,
+         "HTTP/1.0 403 Forbidden"},
+        {{{"HTTP/1.1 502 Bad Gateway\r\n\r\n"}},
+         TransferSocket::TunnelRefused,
+         "HTTP/1.1 502 Bad Gateway"},
+        {{{"SSH-2.0-OpenSSH_9.2\r\n\r\n"}}, TransferSocket::TunnelRefused, "SSH-2.0-OpenSSH_9.2"},
+        // Bytes after the tunnel's answer, before any handshake, are no server's.
+        {{{"HTTP/1.1 200 OK\r\n\r\nHTTP/1.0 200 OK\r\n\r\n"}},
+         TransferSocket::TunnelRefused,
+         "HTTP/1.1 200 OK"},
+        // A tunnel that says yes and then answers in clear is no TLS server.
+        {{{"HTTP/1.1 200 Connection established\r\n\r\n"}, {"HTTP/1.0 200 OK\r\n\r\n", 20}},
+         TransferSocket::SecureHandshakeFailed,
+         "SSL"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer.front().bytes.toStdString());
+        const bool clearAfterYes = row.reason == TransferSocket::SecureHandshakeFailed;
+        ScriptedServer proxy(row.answer, false);
         TransferClient client(QStringLiteral("127.0.0.1:9"), proxy.server(), {}, TestAuthority());
 
         EXPECT_FALSE(client.Check(QStringLiteral("ann@example.com"),
                                   QStringLiteral("secret-password"), false));
         ASSERT_TRUE(client.refusal());
-        EXPECT_EQ(client.refusal()->reason, TransferSocket::TunnelRefused);
-        EXPECT_EQ(client.refusal()->detail, QString::fromLatin1(status));
+        EXPECT_EQ(client.refusal()->reason, row.reason);
+        if (clearAfterYes)
+            EXPECT_TRUE(client.refusal()->detail.contains(row.detail, Qt::CaseInsensitive))
+                << client.refusal()->detail.toStdString();
+        else
+            EXPECT_EQ(client.refusal()->detail, row.detail);
         // The proxy received the tunnel's request and nothing of the request.
-        ASSERT_EQ(proxy.requests().size(), 1u);
-        EXPECT_EQ(proxy.requests().front(),
-                  "CONNECT 127.0.0.1:9 HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+        ASSERT_GE(proxy.requests().size(), 1u);
+        EXPECT_TRUE(proxy.requests().front().startsWith(
+            "CONNECT 127.0.0.1:9 HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n"));
+        EXPECT_FALSE(proxy.requests().front().contains("POST"));
     }
 }
 

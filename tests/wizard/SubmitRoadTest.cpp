@@ -320,6 +320,23 @@ TEST_F(SubmitRoad, AnUntrustedCertificateIsRefusedInWordsBeforeAnythingIsSent) {
     EXPECT_EQ(page().txtNewAlias1->text(), "First");
 }
 
+// The password reminder opens the service's page with the server's own scheme.
+TEST_F(SubmitRoad, ReminderPageOpensWithTheServersScheme) {
+    QString opened;
+    page().services().openInBrowser = [&](const QString& url) {
+        opened = url;
+        return 0;
+    };
+    for (const auto& [server, site] :
+         {std::pair<QString, QString>{"https://upload.example.test", "https://upload.example.test"},
+          {"upload.example.test:81", "http://upload.example.test:81"}}) {
+        SCOPED_TRACE(server.toStdString());
+        serverName = server;
+        emit page().upload().RemindMe();
+        EXPECT_EQ(opened, site + "/start/_mem/forgotpass.asp?flash=ok&cn=ann%40example.com");
+    }
+}
+
 TEST_F(SubmitRoad, ProblemShowsAfterASecondsPauseAndAKeystrokeClearsIt) {
     fill(false, "ann@example.com", "");
     type(page().txtNewAlias1, "Ab");
