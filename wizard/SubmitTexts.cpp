@@ -147,16 +147,18 @@ SubmitMessageText MessageText(int32_t em, const QString& detail) {
     case UploadMessage::NotSecure:
         return problem(QStringLiteral("A secure connection to the server could not be made. "
                                       "Nothing was sent.") +
-                       crlf + crlf + detail);
-    case UploadMessage::TunnelRefused:
-        return problem(QStringLiteral("Your proxy server would not connect you to the Vellamor "
-                                      "server. Nothing was sent.") +
-                       crlf + crlf + QStringLiteral("The proxy server answered: ") + detail +
-                       (detail.contains(QStringLiteral(" 407"))
-                            ? crlf + QStringLiteral("It asks for a proxy user name and password, "
-                                                    "which this program cannot give; please ask "
-                                                    "your network's administrator.")
-                            : QString()));
+                       (detail.isEmpty() ? QString() : crlf + crlf + detail));
+    case UploadMessage::TunnelRefused: {
+        QString text = QStringLiteral("Your proxy server would not connect you to the Vellamor "
+                                      "server. Nothing was sent.");
+        if (!detail.isEmpty())
+            text += crlf + crlf + QStringLiteral("The proxy server answered: ") + detail;
+        if (detail.contains(QStringLiteral(" 407")))
+            text += crlf + QStringLiteral("It asks for a proxy user name and password, which this "
+                                          "program cannot give; please ask your network's "
+                                          "administrator.");
+        return problem(text);
+    }
     default:
         return {};
     }

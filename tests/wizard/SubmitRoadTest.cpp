@@ -444,6 +444,11 @@ TEST_F(SubmitRoad, Screens) {
         submit();
         ASSERT_TRUE(waitIdle());
         serverName.clear();
+        // A proxy that wants a password of its own.
+        state = "tunnel-refused";
+        const SubmitMessageText tunnel =
+            MessageText(UploadMessage::TunnelRefused, "HTTP/1.1 407 Proxy Authentication Required");
+        page().services().showMessage(tunnel.text, tunnel.title, tunnel.offerHelp);
     }
     // The service gone: the time-out message, with Help.
     messages.clear();
