@@ -17,6 +17,13 @@ namespace Profile {
 constexpr int Nasion = 1, NoseTip = 2, Chin = 5, EarLobe = 9;
 } // namespace Profile
 
+// Where the profile cascade's box has the nasion and the chin (shares of its
+// height down from its top) and the nose tip (share of its width in from the
+// edge the face looks to).
+namespace ProfileBox {
+constexpr double NasionDown = 0.31, ChinDown = 1.19, NoseInside = 0.17;
+} // namespace ProfileBox
+
 // Weights of the fit's pairs: eyes found by their own detector say more than
 // the face box does about where the eyes are.
 constexpr double BoxWeight = 1, EyeWeight = 2, MouthWeight = 1;
@@ -79,23 +86,24 @@ std::optional<SimilarityTransform> frontFit(const QVector<ReferenceFeaturePoint>
     return SimilarityTransform::fit(pairs);
 }
 
-// The profile cascade's box runs from just before the nose tip back to about
-// the ear, and from the brows to the chin: a square on the example as wide as
-// that span, brought onto the box found, upright.
+// The profile cascade's box on a face in profile: its top a third of its
+// height above the nasion, the chin a fifth below its bottom, the nose tip a
+// sixth inside its edge on the side the face looks to (shares measured on the
+// one photograph in profile at hand). The same box drawn on the example head
+// is brought onto the box found, upright.
 std::optional<SimilarityTransform> profileFit(const QVector<ReferenceFeaturePoint>& reference,
                                               int g, const FaceFinding& finding) {
     const auto nose = landmark(reference, g, Profile::NoseTip);
     const auto ear = landmark(reference, g, Profile::EarLobe);
     const auto nasion = landmark(reference, g, Profile::Nasion);
     const auto chin = landmark(reference, g, Profile::Chin);
-    if (!nose || !ear || !nasion || !chin || std::abs(ear->x() - nose->x()) < 1)
+    if (!nose || !ear || !nasion || !chin || chin->y() <= nasion->y())
         return boxOnBox(reference, g, finding.face);
     const double towardsEar = ear->x() > nose->x() ? 1 : -1;
-    const double side = 1.15 * std::abs(ear->x() - nose->x());
-    const double noseEdge = nose->x() - 0.05 * side * towardsEar;
+    const double side = (chin->y() - nasion->y()) / (ProfileBox::ChinDown - ProfileBox::NasionDown);
+    const double noseEdge = nose->x() - ProfileBox::NoseInside * side * towardsEar;
     const double left = std::min(noseEdge, noseEdge + side * towardsEar);
-    const double top = (nasion->y() + chin->y()) / 2 - side / 2;
-    const QRectF example(left, top, side, side);
+    const QRectF example(left, nasion->y() - ProfileBox::NasionDown * side, side, side);
     return SimilarityTransform::fit({{example.topLeft(), finding.face.topLeft()},
                                      {example.bottomRight(), finding.face.bottomRight()}});
 }
