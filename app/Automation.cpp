@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,46 @@ void walkPhotoPages(frmWiz& wizard) {
     QFile::remove(phone);
 }
 
+// Waits, letting events run, until the page's search for a face has ended
+// (its points shown or its message answered), at most ten seconds.
+void waitForPlacedPoints(PhotoPage& page) {
+    QElapsedTimer waited;
+    waited.start();
+    while (page.fpeAll->busy() && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents();
+}
+
+// Both photo pages after "Place points for me" on a real photograph
+// (STOUPE_SCREENSHOT_FACE, a picture file Qt reads), while searching and
+// after; the page's message when no face is found is photographed too.
+void walkPlacedPoints(frmWiz& wizard) {
+    const QImage face(qEnvironmentVariable("STOUPE_SCREENSHOT_FACE"));
+    if (face.isNull()) {
+        std::fprintf(stderr,
+                     "STOUPE_SCREENSHOT_FACE names no picture: no placed-points pictures\n");
+        return;
+    }
+    const QString photo = QDir(screenshotDir()).filePath(QStringLiteral("face.jpg"));
+    face.save(photo, "JPEG", 95);
+    PhotoPage::setFileChooser([photo](QWidget*, const PhotoFileRequest&) { return photo; });
+    for (PhotoPage* page : std::initializer_list<PhotoPage*>{&wizard.page<FrontPhotoPage>(),
+                                                             &wizard.page<ProfilePhotoPage>()}) {
+        const QString name =
+            QStringLiteral("photo-%1-").arg(int(page->number()), 2, 10, QLatin1Char('0'));
+        wizard.GoToPage(page->number(), Direction::Initial);
+        page->ChooseFile();
+        photographModalWindows(name + QStringLiteral("placed-window-"));
+        page->PlacePointsForMe();
+        save(wizard, name + QStringLiteral("placing"));
+        waitForPlacedPoints(*page);
+        save(wizard, name + QStringLiteral("placed"));
+        photographModalWindows(QStringLiteral("window-"));
+    }
+    PhotoPage::setFileChooser({});
+    QFile::remove(photo);
+}
+
 // The details and choice pages filled in, for a man in inches and for a
 // woman in centimetres, and page 4 with the hint of a field left empty.
 void walkDetailsPages(frmWiz& wizard) {
@@ -248,6 +289,7 @@ void walkWizard(frmWiz& wizard) {
         save(wizard, QStringLiteral("page-%1").arg(page, 2, 10, QLatin1Char('0')));
     }
     walkPhotoPages(wizard);
+    walkPlacedPoints(wizard);
     walkDetailsPages(wizard);
     wizard.GoToPage(Page::DoDont, Direction::Initial);
     ShowMessage(QStringLiteral("The photograph could not be read. It may be damaged or in a "

@@ -2,7 +2,9 @@
 # Photographs the splash, every wizard page and every small window under a
 # virtual X server, at 1x and at 2x (QT_SCALE_FACTOR=2 on a screen twice as
 # large). The program does the photographing itself when STOUPE_SCREENSHOT_DIR
-# is set: it walks the pages, grabs each window and quits.
+# is set: it walks the pages, grabs each window and quits. The photo pages are
+# also shown after "Place points for me" on a real photograph (skimage's
+# astronaut, package python3-skimage; STOUPE_SCREENSHOT_FACE names another).
 #
 # usage: tools/screenshots.sh [build-dir] [output-dir]
 set -eu
@@ -16,6 +18,8 @@ if [ ! -x "$program" ]; then
     echo "no $program: build the vellamor-stoupe target first" >&2
     exit 1
 fi
+face=${STOUPE_SCREENSHOT_FACE:-/usr/lib/python3/dist-packages/skimage/data/astronaut.png}
+[ -f "$face" ] || echo "no $face (package python3-skimage): no placed-points pictures" >&2
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (package xvfb)" >&2; exit 1; }
 
 for scale in 1 2; do
@@ -26,6 +30,7 @@ for scale in 1 2; do
     height=$((768 * scale))
     timeout 120 xvfb-run -a -s "-screen 0 ${width}x${height}x24" \
         env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale STOUPE_SCREENSHOT_DIR="$dir" \
+        STOUPE_SCREENSHOT_FACE="$face" \
         "$program"
     count=$(ls "$dir"/*.png 2>/dev/null | wc -l)
     echo "${scale}x: $count pictures in $dir"
