@@ -168,21 +168,23 @@ void waitForPlacedPoints(PhotoPage& page) {
     QApplication::processEvents();
 }
 
-// Both photo pages after "Place points for me" on a real photograph
-// (STOUPE_SCREENSHOT_FACE, a picture file Qt reads), while searching and
-// after; the page's message when no face is found is photographed too.
+// Both photo pages after "Place points for me" on real photographs
+// (STOUPE_SCREENSHOT_FACE for the front, STOUPE_SCREENSHOT_PROFILE for the
+// profile: picture files Qt reads), while searching and after; a message the
+// page shows is photographed too.
 void walkPlacedPoints(frmWiz& wizard) {
-    const QImage face(qEnvironmentVariable("STOUPE_SCREENSHOT_FACE"));
-    if (face.isNull()) {
-        std::fprintf(stderr,
-                     "STOUPE_SCREENSHOT_FACE names no picture: no placed-points pictures\n");
-        return;
-    }
     const QString photo = QDir(screenshotDir()).filePath(QStringLiteral("face.jpg"));
-    face.save(photo, "JPEG", 95);
     PhotoPage::setFileChooser([photo](QWidget*, const PhotoFileRequest&) { return photo; });
-    for (PhotoPage* page : std::initializer_list<PhotoPage*>{&wizard.page<FrontPhotoPage>(),
-                                                             &wizard.page<ProfilePhotoPage>()}) {
+    const std::pair<PhotoPage*, const char*> pages[] = {
+        {&wizard.page<FrontPhotoPage>(), "STOUPE_SCREENSHOT_FACE"},
+        {&wizard.page<ProfilePhotoPage>(), "STOUPE_SCREENSHOT_PROFILE"},
+    };
+    for (auto [page, variable] : pages) {
+        const QImage face(qEnvironmentVariable(variable));
+        if (face.isNull() || !face.save(photo, "JPEG", 95)) {
+            std::fprintf(stderr, "%s names no picture: no placed-points pictures\n", variable);
+            continue;
+        }
         const QString name =
             QStringLiteral("photo-%1-").arg(int(page->number()), 2, 10, QLatin1Char('0'));
         wizard.GoToPage(page->number(), Direction::Initial);

@@ -13,8 +13,9 @@ class frmWiz;
 //                              pages, print the resident memory, then quit;
 //   STOUPE_SCREENSHOT_DIR=dir  photograph the splash, every page and every
 //                              small window into dir, then quit;
-//   STOUPE_SCREENSHOT_FACE=f   with it: the photo pages after "Place points
-//                              for me" on the photograph f.
+//   STOUPE_SCREENSHOT_FACE=f,  with it: the photo pages after "Place points
+//   STOUPE_SCREENSHOT_PROFILE=p  for me" on the photographs f (front) and p
+//                              (profile).
 // Without them these do nothing.
 void automationSplashShown(frmSplash& splash);
 void automationWizardLoaded();
