@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,48 @@ void walkPhotoPages(frmWiz& wizard) {
     QFile::remove(phone);
 }
 
+// Waits, letting events run, until the page's search for a face has ended
+// (its points shown or its message answered), at most ten seconds.
+void waitForPlacedPoints(PhotoPage& page) {
+    QElapsedTimer waited;
+    waited.start();
+    while (page.fpeAll->busy() && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents();
+}
+
+// Both photo pages after "Place points for me" on real photographs
+// (STOUPE_SCREENSHOT_FACE for the front, STOUPE_SCREENSHOT_PROFILE for the
+// profile: picture files Qt reads), while searching and after; a message the
+// page shows is photographed too.
+void walkPlacedPoints(frmWiz& wizard) {
+    const QString photo = QDir(screenshotDir()).filePath(QStringLiteral("face.jpg"));
+    PhotoPage::setFileChooser([photo](QWidget*, const PhotoFileRequest&) { return photo; });
+    const std::pair<PhotoPage*, const char*> pages[] = {
+        {&wizard.page<FrontPhotoPage>(), "STOUPE_SCREENSHOT_FACE"},
+        {&wizard.page<ProfilePhotoPage>(), "STOUPE_SCREENSHOT_PROFILE"},
+    };
+    for (auto [page, variable] : pages) {
+        const QImage face(qEnvironmentVariable(variable));
+        if (face.isNull() || !face.save(photo, "JPEG", 95)) {
+            std::fprintf(stderr, "%s names no picture: no placed-points pictures\n", variable);
+            continue;
+        }
+        const QString name =
+            QStringLiteral("photo-%1-").arg(int(page->number()), 2, 10, QLatin1Char('0'));
+        wizard.GoToPage(page->number(), Direction::Initial);
+        page->ChooseFile();
+        photographModalWindows(name + QStringLiteral("placed-window-"));
+        page->PlacePointsForMe();
+        save(wizard, name + QStringLiteral("placing"));
+        waitForPlacedPoints(*page);
+        save(wizard, name + QStringLiteral("placed"));
+        photographModalWindows(QStringLiteral("window-"));
+    }
+    PhotoPage::setFileChooser({});
+    QFile::remove(photo);
+}
+
 // The details and choice pages filled in, for a man in inches and for a
 // woman in centimetres, and page 4 with the hint of a field left empty.
 void walkDetailsPages(frmWiz& wizard) {
@@ -248,6 +291,7 @@ void walkWizard(frmWiz& wizard) {
         save(wizard, QStringLiteral("page-%1").arg(page, 2, 10, QLatin1Char('0')));
     }
     walkPhotoPages(wizard);
+    walkPlacedPoints(wizard);
     walkDetailsPages(wizard);
     wizard.GoToPage(Page::DoDont, Direction::Initial);
     ShowMessage(QStringLiteral("The photograph could not be read. It may be damaged or in a "

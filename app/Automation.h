@@ -12,7 +12,10 @@ class frmWiz;
 //   STOUPE_BENCH_PHOTOS=a:b    load the JPEGs a and b on the two photo
 //                              pages, print the resident memory, then quit;
 //   STOUPE_SCREENSHOT_DIR=dir  photograph the splash, every page and every
-//                              small window into dir, then quit.
+//                              small window into dir, then quit;
+//   STOUPE_SCREENSHOT_FACE=f,  with it: the photo pages after "Place points
+//   STOUPE_SCREENSHOT_PROFILE=p  for me" on the photographs f (front) and p
+//                              (profile).
 // Without them these do nothing.
 void automationSplashShown(frmSplash& splash);
 void automationWizardLoaded();

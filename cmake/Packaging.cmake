@@ -67,8 +67,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The platform plugins (xcb, wayland, offscreen) are loaded, not linked.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The pictures' labels are drawn in DejaVu Sans; web pages and the help
-# document open through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+# document open through xdg-open; "Place points for me" reads the face
+# detector's cascades from opencv-data and says so when they are missing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils, opencv-data")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "wizard that prepares photographs and details for a 3D head likeness
 Vellamor Stoupe is a desktop wizard with which you prepare the data from

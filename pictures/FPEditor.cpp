@@ -35,17 +35,25 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         m_editor->paintPicture(painter, event->rect());
+        if (m_editor->m_busy)
+            m_editor->paintBusy(painter, rect());
     }
     void mousePressEvent(QMouseEvent* event) override {
+        if (m_editor->m_busy)
+            return;
         m_editor->setFocus(Qt::MouseFocusReason);
         const QPointF at = event->position();
         m_editor->m_model.mouseDown(buttonsOf(event->buttons()), at.x(), at.y());
     }
     void mouseMoveEvent(QMouseEvent* event) override {
+        if (m_editor->m_busy)
+            return;
         const QPointF at = event->position();
         m_editor->m_model.mouseMove(buttonsOf(event->buttons()), at.x(), at.y());
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
+        if (m_editor->m_busy)
+            return;
         const QPointF at = event->position();
         m_editor->m_model.mouseUp(buttonsOf(event->button()), at.x(), at.y());
     }
@@ -212,7 +220,32 @@ void FPEditor::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void FPEditor::setBusy(bool busy, const QString& text) {
+    m_busy = busy;
+    m_busyText = text;
+    m_picPic->setCursor(busy ? Qt::BusyCursor
+                             : (m_editCursor ? Qt::CrossCursor : Qt::OpenHandCursor));
+    m_picPic->update();
+}
+
+// The photograph dimmed, with the text in a band across its middle.
+void FPEditor::paintBusy(QPainter& painter, const QRect& box) {
+    painter.fillRect(box, QColor(255, 255, 255, 150));
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    const int height = painter.fontMetrics().height() * 2;
+    const QRect band(box.left(), box.center().y() - height / 2, box.width(), height);
+    painter.fillRect(band, QColor(255, 255, 255, 220));
+    painter.setPen(Qt::black);
+    painter.drawText(band, Qt::AlignCenter | Qt::TextWordWrap, m_busyText);
+}
+
 void FPEditor::keyPressEvent(QKeyEvent* event) {
+    if (m_busy) {
+        event->accept();
+        return;
+    }
     const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -245,6 +278,10 @@ void FPEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void FPEditor::wheelEvent(QWheelEvent* event) {
+    if (m_busy) {
+        event->accept();
+        return;
+    }
     const int notches = event->angleDelta().y() / 120;
     if (notches == 0) {
         event->ignore();

@@ -43,6 +43,7 @@ public:
     QImage Picture() const { return m_sourcePicture; }
     bool HasPicture() const { return m_photo != nullptr; }
     const EditorPhoto* photo() const { return m_photo.get(); }
+    std::shared_ptr<const EditorPhoto> sharedPhoto() const { return m_photo; }
     // The detail (decoded pixels per full-size photograph pixel) that the
     // current zoom needs on this screen.
     double neededDetail() const;
@@ -67,6 +68,16 @@ public:
     void ClearPoints() { m_model.ClearPoints(); }
     void CentrePlaces() { m_model.CentrePlaces(); }
     void Start() { m_model.Start(); }
+    // Every suggested point placed at once; Backspace or ResetPoints takes
+    // them back (FPEditorModel::placeSuggested).
+    void placeSuggested(const QVector<VisualFeaturePoint>& points) {
+        m_model.placeSuggested(points);
+    }
+
+    // While busy the editor says so over the photograph with `text` and
+    // takes neither mouse nor keys.
+    void setBusy(bool busy, const QString& text = {});
+    bool busy() const { return m_busy; }
 
     const FPEditorModel& model() const { return m_model; }
     // The picture box that shows the photograph and takes the mouse.
@@ -90,6 +101,7 @@ protected:
 private:
     friend class FPEditorPicture;
     void paintPicture(QPainter& painter, const QRect& area);
+    void paintBusy(QPainter& painter, const QRect& box);
     void restretch();
     void showPhoto(std::shared_ptr<EditorPhoto> photo, const QImage& source);
     static QImage sightPicture(double ratio);
@@ -103,6 +115,8 @@ private:
     QScrollBar* m_vScroll = nullptr;
     QScrollBar* m_hScroll = nullptr;
     bool m_editCursor = true;
+    bool m_busy = false;
+    QString m_busyText;
 };
 
 } // namespace stoupe

@@ -96,6 +96,7 @@ void FPEditorModel::setPhotoSize(const QSize& photo) {
     m_viewHeight = m_visibleHeight = m_fitHeight;
     m_panning = false;
     m_placedOrder.clear();
+    m_beforeSuggestion.reset();
     ReleaseCurrent(false);
     m_viewLeft = m_viewTop = 0;
     SetZoom(1);
@@ -272,11 +273,13 @@ const VisualFeaturePoint* FPEditorModel::GetPoint(int nPoint) const {
 }
 
 void FPEditorModel::AddPoint(VisualFeaturePoint point) {
+    m_beforeSuggestion.reset();
     ClampPoint(point);
     m_points.append(point);
 }
 
 void FPEditorModel::ModifyPoint(VisualFeaturePoint point) {
+    m_beforeSuggestion.reset();
     ClampPoint(point);
     const auto found = std::find_if(m_points.begin(), m_points.end(), [&](const auto& existing) {
         return existing.uidID == point.uidID;
@@ -299,6 +302,10 @@ void FPEditorModel::ModifyPoint(VisualFeaturePoint point) {
 }
 
 void FPEditorModel::ResetPoints() {
+    if (m_beforeSuggestion) {
+        restoreBeforeSuggestion();
+        return;
+    }
     m_countDisplayed = 0;
     for (VisualFeaturePoint& point : m_points) {
         point.bVisible = false;
@@ -309,6 +316,7 @@ void FPEditorModel::ResetPoints() {
 }
 
 void FPEditorModel::ClearPoints() {
+    m_beforeSuggestion.reset();
     m_points.clear();
     ResetPoints();
 }
@@ -563,6 +571,10 @@ void FPEditorModel::takeBackLastPlaced() {
     if (!hasPhoto() || m_currentNumber != 0) {
         return; // not while a point is held by the mouse
     }
+    if (m_beforeSuggestion) {
+        restoreBeforeSuggestion();
+        return;
+    }
     while (!m_placedOrder.isEmpty()) {
         const int number = m_placedOrder.takeLast();
         VisualFeaturePoint* point = GetPoint(number);
@@ -579,6 +591,67 @@ void FPEditorModel::takeBackLastPlaced() {
         raiseCurrentPoint(number, false);
         return;
     }
+}
+
+void FPEditorModel::placeSuggested(const QVector<VisualFeaturePoint>& suggested) {
+    if (!hasPhoto() || m_currentNumber != 0) {
+        return;
+    }
+    PointsBefore before{m_points, m_placedOrder, m_countDisplayed};
+    bool placedAny = false;
+    for (VisualFeaturePoint point : suggested) {
+        const auto found =
+            std::find_if(m_points.begin(), m_points.end(),
+                         [&](const auto& existing) { return existing.uidID == point.uidID; });
+        if (found == m_points.end()) {
+            continue;
+        }
+        point.bVisible = true;
+        ClampPoint(point);
+        if (!found->bVisible) {
+            ++m_countDisplayed;
+        }
+        found->posx = point.posx;
+        found->posY = point.posY;
+        found->bVisible = true;
+        const int number = int(found - m_points.begin()) + 1;
+        m_placedOrder.removeAll(number);
+        m_placedOrder.append(number);
+        placedAny = true;
+    }
+    if (!placedAny) {
+        return;
+    }
+    m_beforeSuggestion = std::move(before);
+    m_focus = 0;
+    Redraw();
+    // Each placed point is reached, as a click would have made it; then the
+    // next unplaced point (or none) is announced.
+    for (int number = 1; number <= m_points.size(); ++number) {
+        if (m_points[number - 1].bVisible) {
+            raiseCurrentPoint(number, true);
+        }
+    }
+    FindNextPoint();
+}
+
+void FPEditorModel::restoreBeforeSuggestion() {
+    PointsBefore before = std::move(*m_beforeSuggestion);
+    m_beforeSuggestion.reset();
+    m_points = std::move(before.points);
+    m_placedOrder = std::move(before.placedOrder);
+    m_countDisplayed = before.countDisplayed;
+    m_currentNumber = 0;
+    m_focus = 0;
+    Redraw();
+    // As after a reset, with the points that were placed reached again.
+    raiseCurrentPoint(ResetWithPhoto, false);
+    for (int number = 1; number <= m_points.size(); ++number) {
+        if (m_points[number - 1].bVisible) {
+            raiseCurrentPoint(number, true);
+        }
+    }
+    FindNextPoint();
 }
 
 } // namespace stoupe

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace stoupe {
@@ -131,7 +132,18 @@ public:
     // Moves the point last placed or picked by whole photograph pixels.
     void nudgeFocusPoint(int dx, int dy);
     // Takes back the point placed last: it is unplaced and announced again.
+    // Right after suggested points were placed, takes the suggestion back.
     void takeBackLastPlaced();
+
+    // Places every point that `suggested` names (by uidID) at once, where it
+    // says, and announces them as placed, so the prompt reads as after placing
+    // them all by hand. The points as they were before are kept for one step
+    // back: Backspace (takeBackLastPlaced) or ResetPoints returns to them,
+    // placed or not; a new photograph or point list forgets them. Nothing
+    // happens without a photograph or while a point is held by the mouse.
+    void placeSuggested(const QVector<VisualFeaturePoint>& suggested);
+    // A suggestion is placed and may still be taken back.
+    bool suggestionPlaced() const { return m_beforeSuggestion.has_value(); }
 
     // --- geometry, read by the widget and the tests ---
     QSizeF fitSize() const { return {m_fitWidth, m_fitHeight}; }
@@ -175,8 +187,17 @@ private:
     void FindNextPoint();
     void raiseCurrentPoint(int number, bool dontDraw);
     void raiseMask();
+    void restoreBeforeSuggestion();
+
+    // The points as they were before a suggestion was placed.
+    struct PointsBefore {
+        QVector<VisualFeaturePoint> points;
+        QVector<int> placedOrder;
+        int countDisplayed = 0;
+    };
 
     Listener m_listener;
+    std::optional<PointsBefore> m_beforeSuggestion;
     QVector<VisualFeaturePoint> m_points;
     QVector<int> m_placedOrder; // numbers in the order they were placed
     QSize m_inner{0, 0};

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <new>
 
@@ -30,6 +31,14 @@ PhotoFileChooser& fileChooser() {
 }
 
 const QString FileLoadError = QStringLiteral("File load error");
+const QString PlacePoints = QStringLiteral("Place points for me");
+
+// One detector for the run, made by the first search (in its worker thread:
+// reading the cascades takes a moment).
+const FaceDetector& faceDetector() {
+    static const FaceDetector detector;
+    return detector;
+}
 
 } // namespace
 
@@ -96,6 +105,11 @@ PhotoPage::PhotoPage(Page::Number number, int index, WizardHost& host, QWidget* 
                              {}, {296, 84, 34, 34}, QStringLiteral("40111"));
     becmdZoomOut = makeButton(this, QStringLiteral("becmdZoomOut_") + n, QStringLiteral("zoom-out"),
                               {}, {296, 124, 34, 34}, QStringLiteral("40112"));
+    becmdPlacePoints = makeButton(this, QStringLiteral("becmdPlacePoints_") + n,
+                                  QStringLiteral("place-points"), PlacePoints, {570, 42, 190, 34});
+    becmdPlacePoints->setToolTip(
+        tr("Finds the face in your photograph and places every point where it probably belongs.\n"
+           "Drag the points that are off; Backspace or Reset takes the suggestion back."));
 
     fpeAll = new FPEditor(this);
     fpeAll->setObjectName(QStringLiteral("fpeAll_") + n);
@@ -107,6 +121,9 @@ PhotoPage::PhotoPage(Page::Number number, int index, WizardHost& host, QWidget* 
     connect(becmdResetPoints, &PopButton::Click, this, [this] { ResetPoints(); });
     connect(becmdZoomIn, &PopButton::Click, this, [this] { ZoomIn(); });
     connect(becmdZoomOut, &PopButton::Click, this, [this] { ZoomOut(); });
+    connect(becmdPlacePoints, &PopButton::Click, this, [this] { PlacePointsForMe(); });
+    connect(&m_suggestion, &QFutureWatcher<PointSuggestion>::finished, this,
+            [this] { suggestionArrived(); });
     connect(fpeAll, &FPEditor::CurrentPoint, this,
             [this](int number, bool dontDraw) { onCurrentPoint(number, dontDraw); });
     connect(fpeAll, &FPEditor::MaskControls, this, [this](int mask) { setZoomButtons(mask); });
@@ -114,7 +131,10 @@ PhotoPage::PhotoPage(Page::Number number, int index, WizardHost& host, QWidget* 
     connect(fpeAll, &FPEditor::Errored, this, [this](int number) { onErrored(number); });
 }
 
-PhotoPage::~PhotoPage() = default;
+PhotoPage::~PhotoPage() {
+    // A search still running finishes on its own copies; its result is dropped.
+    m_suggestion.disconnect(this);
+}
 
 void PhotoPage::setFileChooser(PhotoFileChooser chooser) {
     fileChooser() = std::move(chooser);
@@ -257,6 +277,59 @@ void PhotoPage::ResetPoints() {
         refreshPrompt();
     }
     fpeAll->ResetPoints();
+}
+
+void PhotoPage::PlacePointsForMe() {
+    if (placingPoints())
+        return;
+    const EditorPhoto* photo = fpeAll->photo();
+    if (photo == nullptr) {
+        alert(PlacePoints, QStringLiteral("Please load a photograph first."));
+        return;
+    }
+    const int set = referenceSet();
+    const int gender = m_shared != nullptr && m_shared->gender ? m_shared->gender() : 1;
+    const FaceView view = m_index == 0                               ? FaceView::Front
+                          : set == SharedPointState::RightProfileSet ? FaceView::RightProfile
+                                                                     : FaceView::LeftProfile;
+    // The worker gets copies: the decoded picture is shared, not copied, and
+    // stays valid whatever the editor decodes meanwhile.
+    const QImage picture = photo->picture();
+    const QSize fullSize = photo->fullSize();
+    const QVector<ReferenceFeaturePoint> reference = programState().Points.ReferencePointSets[set];
+    m_suggestedFor = fpeAll->sharedPhoto();
+    m_suggestedSet = set;
+    fpeAll->setBusy(true, QStringLiteral("Looking for your face..."));
+    becmdPlacePoints->setButtonEnabled(false);
+    m_suggestion.setFuture(QtConcurrent::run([=] {
+        try {
+            return suggestPoints(faceDetector(), picture, fullSize, view, reference,
+                                 gender == 2 ? 1 : 0);
+        } catch (...) {
+            PointSuggestion failed;
+            failed.outcome = PointSuggestion::Outcome::Unreadable;
+            return failed;
+        }
+    }));
+}
+
+void PhotoPage::suggestionArrived() {
+    fpeAll->setBusy(false);
+    becmdPlacePoints->setButtonEnabled(true);
+    if (m_suggestedFor.lock().get() != fpeAll->photo() || fpeAll->photo() == nullptr ||
+        referenceSet() != m_suggestedSet)
+        return; // the photograph or the points changed while the face was searched for
+    const PointSuggestion suggestion = m_suggestion.result();
+    if (suggestion.outcome != PointSuggestion::Outcome::Placed) {
+        alert(PlacePoints, suggestion.message());
+        return;
+    }
+    if (!fpeAll->EditMode()) {
+        fpeAll->setEditMode(true);
+        refreshPrompt();
+    }
+    fpeAll->placeSuggested(suggestion.points);
+    host().changes().MarkChanged();
 }
 
 void PhotoPage::refreshPrompt() {

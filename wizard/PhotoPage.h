@@ -1,18 +1,22 @@
 #pragma once
 
+#include "facefind/LandmarkSuggestion.h"
 #include "wizard/FileDialog.h"
 #include "wizard/PhotoPageRules.h"
 #include "wizard/WizardPage.h"
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 
 namespace stoupe {
 
+class EditorPhoto;
 class FPEditor;
 class PopButton;
 class ExampleBox;
@@ -50,6 +54,9 @@ public:
     PopButton* becmdResetPoints;
     PopButton* becmdZoomIn;
     PopButton* becmdZoomOut;
+    // Looks for the face on the photograph and places every point of the
+    // page where the example head's points fall on it.
+    PopButton* becmdPlacePoints;
     QTimer tmrBlink;
 
     // Load step 18 for this page's editor: false when the editor could not
@@ -67,6 +74,11 @@ public:
     void ZoomIn() { zoom(1); }
     void ZoomOut() { zoom(-1); }
     void ResetPoints();
+    // Starts the search for the face in a worker thread; the editor shows
+    // that it is busy until the points (or a message) arrive.
+    void PlacePointsForMe();
+    // The search started by PlacePointsForMe is still running.
+    bool placingPoints() const { return m_suggestion.isRunning(); }
 
     bool isComplete() const override;
     void unloading() override;
@@ -91,8 +103,14 @@ private:
     void blinkTick();
     void onErrored(int number);
     bool readPhotograph(const QString& fileName);
+    void suggestionArrived();
 
     int m_index;
+    QFutureWatcher<PointSuggestion> m_suggestion;
+    // What the running search was started for: a result for another
+    // photograph or point set is dropped.
+    std::weak_ptr<const EditorPhoto> m_suggestedFor;
+    int m_suggestedSet = -1;
     PhotoPagesShared* m_shared = nullptr;
     PhotoPrompt m_prompt;
     QString m_lastFileName;

@@ -21,6 +21,7 @@ LEVELS = {
     "app": 1,
     "controls": 2,
     "pictures": 2,
+    "facefind": 2,
     "update": 2,
     "acquisition": 2,
     "resources": 3,

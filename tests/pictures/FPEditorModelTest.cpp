@@ -393,4 +393,90 @@ TEST(FPEditorModel, KeysNudgeTakeBackAndZoomWithinTheLimits) {
     EXPECT_NEAR(after.y(), under.y(), 1.0);
 }
 
+// Suggested points arrive as one change; Backspace or Reset Points takes the
+// whole suggestion back to the points as they were, placed or not, and the
+// placing by hand goes on from there as before.
+TEST(FPEditorModel, SuggestedPointsArePlacedAtOnceAndTakenBackInOneStep) {
+    const QVector<VisualFeaturePoint> suggested = [] {
+        QVector<VisualFeaturePoint> points;
+        for (int i = 1; i <= 3; ++i) {
+            VisualFeaturePoint point;
+            point.uidID = 13300 + i;
+            point.nTag = qint16(i);
+            point.posx = 100.f * i;
+            point.posY = i == 3 ? 900.f : 50.f; // below the photograph: kept inside
+            points.append(point);
+        }
+        return points;
+    }();
+    const struct Row {
+        const char* name;
+        int placedByHand;
+        bool backspace; // else Reset Points
+        QStringList announcedAfterStepBack;
+    } rows[] = {
+        {"none placed, Backspace", 0, true, {"CP -1 0", "CP 1 0"}},
+        {"one placed, Reset Points", 1, false, {"CP -1 0", "CP 1 1", "CP 2 0"}},
+        {"two placed, Backspace", 2, true, {"CP -1 0", "CP 1 1", "CP 2 1", "CP 3 0"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Recorder r;
+        r.model.setPicture({400, 300});
+        for (int i = 0; i < row.placedByHand; ++i)
+            r.click(10 + 40 * i, 20);
+        QVector<VisualFeaturePoint> before;
+        for (int n = 1; n <= 3; ++n)
+            before.append(*r.model.GetPoint(n));
+        r.take();
+
+        r.model.placeSuggested(suggested);
+        EXPECT_EQ(r.take(), QStringList({"CP 1 1", "CP 2 1", "CP 3 1", "CP 0 0"}));
+        EXPECT_EQ(r.model.CountDisplayed(), 3);
+        EXPECT_TRUE(r.model.suggestionPlaced());
+        EXPECT_EQ(r.at(1), QPointF(100, 50));
+        EXPECT_EQ(r.at(3), QPointF(300, 299));
+
+        // A drag after the suggestion is part of what the step back undoes.
+        r.model.mouseDown(L, 50, 25);
+        r.model.mouseMove(L, 60, 30);
+        r.model.mouseUp(L, 60, 30);
+        r.take();
+        if (row.backspace)
+            r.model.takeBackLastPlaced();
+        else
+            r.model.ResetPoints();
+        EXPECT_EQ(r.take(), row.announcedAfterStepBack);
+        EXPECT_FALSE(r.model.suggestionPlaced());
+        EXPECT_EQ(r.model.CountDisplayed(), row.placedByHand);
+        for (int n = 1; n <= 3; ++n) {
+            SCOPED_TRACE(n);
+            const VisualFeaturePoint* point = r.model.GetPoint(n);
+            EXPECT_EQ(point->bVisible, before[n - 1].bVisible);
+            EXPECT_EQ(point->posx, before[n - 1].posx);
+            EXPECT_EQ(point->posY, before[n - 1].posY);
+        }
+        // Placing by hand takes up where it was: Backspace takes back the
+        // point placed last by hand, Reset Points unplaces all.
+        if (row.placedByHand > 0) {
+            r.model.takeBackLastPlaced();
+            EXPECT_EQ(r.model.CountDisplayed(), row.placedByHand - 1);
+            EXPECT_EQ(r.model.pendingNumber(), row.placedByHand);
+        }
+    }
+
+    Recorder r; // a new photograph forgets the suggestion
+    r.model.setPicture({400, 300});
+    r.model.placeSuggested(suggested);
+    r.model.setPicture({400, 300});
+    EXPECT_FALSE(r.model.suggestionPlaced());
+    r.model.ResetPoints();
+    EXPECT_EQ(r.model.CountDisplayed(), 0);
+
+    Recorder empty; // nothing without a photograph
+    empty.model.placeSuggested(suggested);
+    EXPECT_TRUE(empty.take().isEmpty());
+    EXPECT_EQ(empty.model.CountDisplayed(), 0);
+}
+
 } // namespace

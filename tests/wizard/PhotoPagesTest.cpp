@@ -186,6 +186,65 @@ TEST_F(PhotoPages, JpegLoadsPlacesEveryPointAndOpensTheGate) {
     EXPECT_EQ(test::readFile(wizard->pictureFile(0)->KeptPath()), test::readFile(photo));
 }
 
+// "Place points for me" on a real photograph: the editor is busy while the
+// face is searched for, then every point is placed as one change and the gate
+// opens; Backspace brings back the points as they were. On a photograph
+// without a face the page says so and nothing changes.
+TEST_F(PhotoPages, PlacePointsForMePlacesEveryPointAndBackspaceTakesThemBack) {
+    wizard->GoToPage(Page::FrontPhoto, Direction::Initial);
+    PhotoPage& page = front();
+    const auto placeAndWait = [&page] {
+        page.becmdPlacePoints->Click();
+        EXPECT_TRUE(page.fpeAll->busy());
+        for (int waited = 0; page.fpeAll->busy() && waited < 10000; waited += 20)
+            QTest::qWait(20);
+        EXPECT_FALSE(page.fpeAll->busy());
+    };
+    const auto points = [&page] {
+        QVector<QPointF> at;
+        for (int n = 1; n <= page.fpeAll->Count(); ++n)
+            at.append(page.fpeAll->GetPoint(n)->bVisible
+                          ? QPointF(page.fpeAll->GetPoint(n)->posx, page.fpeAll->GetPoint(n)->posY)
+                          : QPointF(-1, -1));
+        return at;
+    };
+
+    const QImage astronaut(QStringLiteral(STOUPE_PHOTO_ASTRONAUT));
+    ASSERT_FALSE(astronaut.isNull()) << STOUPE_PHOTO_ASTRONAUT << " is missing (python3-skimage)";
+    choose(page, file("astronaut.jpg",
+                      test::encodeJpeg(astronaut.convertToFormat(QImage::Format_RGB888), 95)));
+    clickPhoto(page, {40, 400}); // one point placed by hand, far from the face
+    const QVector<QPointF> byHand = points();
+    wizard->TakeSnapshot();
+
+    placeAndWait();
+    EXPECT_TRUE(alerts.isEmpty()) << qPrintable(alerts.join("; "));
+    EXPECT_EQ(page.fpeAll->CountDisplayed(), 3);
+    EXPECT_TRUE(nextEnabled());
+    EXPECT_TRUE(wizard->HasChanged());
+    EXPECT_EQ(page.lblPointPrompt->text(),
+              "You may move points by dragging them with the left mouse button");
+    const QRectF face(150, 50, 150, 150); // round the astronaut's face
+    for (const QPointF& at : points())
+        EXPECT_TRUE(face.contains(at)) << at.x() << "," << at.y();
+
+    QTest::keyClick(page.fpeAll, Qt::Key_Backspace);
+    EXPECT_EQ(points(), byHand);
+    EXPECT_EQ(page.fpeAll->CountDisplayed(), 1);
+    EXPECT_FALSE(nextEnabled());
+    EXPECT_EQ(page.lblPointPrompt->text(), "Place point 2");
+
+    choose(page, QStringLiteral(STOUPE_PHOTO_ROCKET));
+    ASSERT_TRUE(page.fpeAll->HasPicture()) << STOUPE_PHOTO_ROCKET;
+    clickPhoto(page, {100, 100});
+    const QVector<QPointF> beforeRocket = points();
+    placeAndWait();
+    EXPECT_EQ(alerts, QStringList({"Place points for me / No face was found in this photograph. "
+                                   "Please place the points yourself."}));
+    EXPECT_EQ(points(), beforeRocket);
+    EXPECT_EQ(page.lblPointPrompt->text(), "Place point 2");
+}
+
 TEST_F(PhotoPages, BitmapsOnly24BitAndUnsupportedNamesSayWhy) {
     wizard->GoToPage(Page::FrontPhoto, Direction::Initial);
     PhotoPage& page = front();
