@@ -32,6 +32,8 @@ TcpTransferSocket::TcpTransferSocket(QObject* parent, ServerTrust trust)
     });
     connect(m_socket, &QSslSocket::readyRead, this, &TcpTransferSocket::onReadyRead);
     connect(m_socket, &QSslSocket::bytesWritten, this, &TcpTransferSocket::onBytesWritten);
+    connect(m_socket, &QSslSocket::encryptedBytesWritten, this,
+            &TcpTransferSocket::onEncryptedBytesWritten);
     connect(m_socket, &QSslSocket::sslErrors, this,
             [this](const QList<QSslError>& errors) { m_certificateErrors = errors; });
     connect(m_socket, &QSslSocket::disconnected, this, [this] {
@@ -195,11 +197,30 @@ void TcpTransferSocket::Close() {
 }
 
 void TcpTransferSocket::onBytesWritten(qint64 bytes) {
-    if (!carriesRequests())
-        return; // the CONNECT request
+    // Over TLS this counts bytes merely encrypted, which all are at once:
+    // progress comes from onEncryptedBytesWritten instead.
+    if (m_phase != Phase::Plain)
+        return;
     m_pending = std::max<qint64>(0, m_pending - bytes);
     emit sendProgress(bytes, m_pending);
     if (m_pending == 0 && m_socket->bytesToWrite() == 0)
+        emit sendComplete();
+}
+
+void TcpTransferSocket::onEncryptedBytesWritten() {
+    if (m_phase != Phase::Secure || m_pending == 0)
+        return;
+    // What has not gone out yet: the plain bytes not yet encrypted and about
+    // as many as the encrypted bytes still queued (each record adds a few
+    // bytes, so the count lags a little and is exact once the queue is empty).
+    const qint64 queued = m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite();
+    const qint64 waiting = std::min(m_pending, queued);
+    const qint64 sent = m_pending - waiting;
+    if (sent == 0)
+        return;
+    m_pending = waiting;
+    emit sendProgress(sent, m_pending);
+    if (m_pending == 0)
         emit sendComplete();
 }
 

@@ -41,6 +41,7 @@ private:
     void onTcpConnected();
     void onReadyRead();
     void onBytesWritten(qint64 bytes);
+    void onEncryptedBytesWritten();
     void onError();
     void readTunnelAnswer();
     void refuse(int reason, const QString& detail);
@@ -55,7 +56,7 @@ private:
     quint16 m_serverPort = 0;
     QByteArray m_tunnelAnswer;
     QList<QSslError> m_certificateErrors;
-    qint64 m_pending = 0; // bytes handed to SendData and not yet written
+    qint64 m_pending = 0; // bytes handed to SendData and not yet out on the network
 };
 
 } // namespace stoupe

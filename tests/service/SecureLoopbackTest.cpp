@@ -7,10 +7,15 @@
 #include "service/TestCertificates.h"
 #include "service/VariantEncoding.h"
 #include "transfer/HeadlessSubmission.h"
+#include "transfer/TcpTransferSocket.h"
 #include "transfer/UploadCodes.h"
 #include "update/Registry.h"
 #include "update/TempSettingsStore.h"
 
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <gtest/gtest.h>
 
 using namespace stoupe;
@@ -159,6 +164,52 @@ TEST_F(SecureLoopback, AProxyThatRefusesTheTunnelEndsTheRequestWithItsAnswer) {
             "CONNECT 127.0.0.1:9 HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n"));
         EXPECT_FALSE(proxy.requests().front().contains("POST"));
     }
+}
+
+// Over TLS the progress counts what went out to the network, as over plain
+// TCP, not what was merely encrypted: a peer that stops reading holds it back
+// (and with it the transport's time-out, which waits on progress), and the
+// count ends exactly at the request's size once everything went out.
+TEST_F(SecureLoopback, ProgressCountsWhatWentOutNotWhatWasEncrypted) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(
+        QSslCertificate::fromPath(certificates->good().certificate).value(0));
+    QFile key(certificates->good().key);
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    configuration.setPrivateKey(QSslKey(&key, QSsl::Ec));
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QTcpSocket* peer = nullptr;
+    qint64 received = 0;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        peer = server.nextPendingConnection();
+        peer->setReadBufferSize(4096); // a peer that has stopped reading
+    });
+
+    TcpTransferSocket socket(nullptr, TestAuthority());
+    bool connected = false;
+    qint64 reported = 0;
+    int completions = 0;
+    QObject::connect(&socket, &TransferSocket::connected, [&] { connected = true; });
+    QObject::connect(&socket, &TransferSocket::sendProgress,
+                     [&](qint64 sent, qint64) { reported += sent; });
+    QObject::connect(&socket, &TransferSocket::sendComplete, [&] { ++completions; });
+    socket.ConnectSecure(QStringLiteral("127.0.0.1"), server.serverPort(), {}, 0);
+    ASSERT_TRUE(WaitFor([&] { return connected && peer; }, 5000));
+
+    const QByteArray request(qsizetype{32} << 20, 'r');
+    socket.SendData(request);
+    WaitFor([] { return false; }, 1000);
+    EXPECT_LT(reported, request.size() / 2);
+    EXPECT_EQ(completions, 0);
+
+    peer->setReadBufferSize(0);
+    QObject::connect(peer, &QIODevice::readyRead, [&] { received += peer->readAll().size(); });
+    received += peer->readAll().size();
+    EXPECT_TRUE(WaitFor([&] { return completions > 0 && received == request.size(); }, 20000));
+    EXPECT_EQ(reported, request.size());
+    EXPECT_EQ(completions, 1);
 }
 
 // The whole submission as the wizard runs it, trusting the authority named
