@@ -10,6 +10,8 @@ namespace {
 
 // A proxy's answer to CONNECT is a status line and a few headers.
 constexpr qsizetype kMaxTunnelAnswer = 16 * 1024;
+// How much is handed to TLS while the network has not taken the last of it.
+constexpr qsizetype kTlsSlice = 256 * 1024;
 
 QString CertificateProblems(const QList<QSslError>& errors) {
     QStringList texts;
@@ -82,6 +84,8 @@ void TcpTransferSocket::Connect(const QString& host, quint16 port) {
 void TcpTransferSocket::ConnectSecure(const QString& server, quint16 serverPort,
                                       const QString& proxy, quint16 proxyPort) {
     m_pending = 0;
+    m_unencrypted.clear();
+    m_unencryptedAt = 0;
     m_tcpConnected = false;
     m_refused = false;
     m_server = server;
@@ -181,9 +185,33 @@ void TcpTransferSocket::refuse(int reason, const QString& detail) {
 void TcpTransferSocket::SendData(const QByteArray& data) {
     if (!carriesRequests())
         return; // never in clear what was meant for a secure connection
+    if (m_phase == Phase::Secure) {
+        // Fed to TLS a slice at a time as the network takes it: handed over
+        // whole, the request would be held three times over (plain, in the
+        // TLS library, encrypted) until it is out.
+        m_unencrypted += data;
+        m_pending += data.size();
+        feedTls();
+        return;
+    }
     const qint64 written = m_socket->write(data);
     if (written > 0)
         m_pending += written;
+}
+
+void TcpTransferSocket::feedTls() {
+    while (m_unencryptedAt < m_unencrypted.size() &&
+           m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < kTlsSlice) {
+        const qsizetype slice = std::min(kTlsSlice, m_unencrypted.size() - m_unencryptedAt);
+        const qint64 written = m_socket->write(m_unencrypted.constData() + m_unencryptedAt, slice);
+        if (written <= 0)
+            return;
+        m_unencryptedAt += written;
+    }
+    if (m_unencryptedAt == m_unencrypted.size()) {
+        m_unencrypted.clear();
+        m_unencryptedAt = 0;
+    }
 }
 
 QByteArray TcpTransferSocket::GetData() {
@@ -192,6 +220,8 @@ QByteArray TcpTransferSocket::GetData() {
 
 void TcpTransferSocket::Close() {
     m_pending = 0;
+    m_unencrypted.clear();
+    m_unencryptedAt = 0;
     m_refused = true; // a close asked for is no failure to report
     m_socket->abort();
 }
@@ -210,10 +240,12 @@ void TcpTransferSocket::onBytesWritten(qint64 bytes) {
 void TcpTransferSocket::onEncryptedBytesWritten() {
     if (m_phase != Phase::Secure || m_pending == 0)
         return;
+    feedTls();
     // What has not gone out yet: the plain bytes not yet encrypted and about
     // as many as the encrypted bytes still queued (each record adds a few
     // bytes, so the count lags a little and is exact once the queue is empty).
-    const qint64 queued = m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite();
+    const qint64 queued = (m_unencrypted.size() - m_unencryptedAt) + m_socket->bytesToWrite() +
+                          m_socket->encryptedBytesToWrite();
     const qint64 waiting = std::min(m_pending, queued);
     const qint64 sent = m_pending - waiting;
     if (sent == 0)

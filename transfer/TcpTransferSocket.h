@@ -42,6 +42,7 @@ private:
     void onReadyRead();
     void onBytesWritten(qint64 bytes);
     void onEncryptedBytesWritten();
+    void feedTls();
     void onError();
     void readTunnelAnswer();
     void refuse(int reason, const QString& detail);
@@ -56,7 +57,9 @@ private:
     quint16 m_serverPort = 0;
     QByteArray m_tunnelAnswer;
     QList<QSslError> m_certificateErrors;
-    qint64 m_pending = 0; // bytes handed to SendData and not yet out on the network
+    qint64 m_pending = 0;     // bytes handed to SendData and not yet out on the network
+    QByteArray m_unencrypted; // over TLS: what SendData gave and TLS has not been fed yet
+    qsizetype m_unencryptedAt = 0;
 };
 
 } // namespace stoupe
