@@ -20,6 +20,11 @@ using ZAVMember =
     std::variant<std::monostate, qint16 ZAVRecord::*, qint32 ZAVRecord::*, QString ZAVRecord::*,
                  ZAVPointSet ZAVRecord::*, ZAVBlockTable ZAVRecord::*>;
 
+// One visitor out of a lambda per kind of member, for std::visit on a ZAVMember.
+template <class... Ts> struct Visitor : Ts... { using Ts::operator()...; };
+// Spelled out for compilers without deduction for aggregates.
+template <class... Ts> Visitor(Ts...) -> Visitor<Ts...>;
+
 struct ZAVField {
     std::string_view name; // the member's name; "" for reserved and padding bytes
     int offset;

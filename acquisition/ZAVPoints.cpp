@@ -32,12 +32,7 @@ int32_t encodePointSet(const EditorPoints& points, ZAVWriteMode mode, ZAVPointSe
             stored.append(*point);
     }
 
-    // The first point, when placed, starts the maxima with its own values.
     double maxX = 0, maxY = 0;
-    if (!points.isEmpty() && points.front()->bVisible) {
-        maxX = roundWithin(points.front()->posx, -PositionLimit, PositionLimit);
-        maxY = roundWithin(points.front()->posY, -PositionLimit, PositionLimit);
-    }
     for (const VisualFeaturePoint& point : stored) {
         maxX = std::max(maxX, roundWithin(point.posx, -PositionLimit, PositionLimit));
         maxY = std::max(maxY, roundWithin(point.posY, -PositionLimit, PositionLimit));

@@ -11,10 +11,6 @@ namespace stoupe {
 
 namespace {
 
-template <class... Ts> struct Visitor : Ts... { using Ts::operator()...; };
-// Spelled out for compilers without deduction for aggregates.
-template <class... Ts> Visitor(Ts...) -> Visitor<Ts...>;
-
 void putPointSet(char* at, const ZAVPointSet& set) {
     namespace L = ZAVPointSetLayout;
     qToLittleEndian<qint16>(set.nScale, at + L::nScale);

@@ -28,34 +28,31 @@ int32_t buildImage(const ZAVAcquisition& acquisition, ZAVWriteMode mode, bool bS
     record.nBlocks = 0;
     record.Blocks = {};
 
+    // A block starts where the image ends (compare mode writes no block).
     image = encodeRecord(record);
-    qint64 p = image.size(); // where the next block starts (compare mode writes nothing)
     auto addView = [&](const ZAVView& view, ZAVPointSet& set, qint32 type) -> int32_t {
         if (!hasPhotograph(view))
             return ZAVResult::Ok;
         if (const int32_t code = encodePointSet(view.points, mode, set))
             return code;
-        qint64 length = 0;
+        const qint64 at = image.size();
         if (mode != ZAVWriteMode::Compare) {
-            const qsizetype before = image.size();
             if (const int32_t written = view.photograph->AppendJPEG(image)) {
                 detail = written;
                 return ZAVResult::PhotographNotAdded;
             }
-            length = image.size() - before;
         }
-        if (p + length > std::numeric_limits<qint32>::max())
+        if (image.size() > std::numeric_limits<qint32>::max())
             return ZAVResult::OtherFault;
-        record.Blocks[size_t(record.nBlocks)] = {type, qint32(p), qint32(length)};
+        const qint64 length = image.size() - at;
+        record.Blocks[size_t(record.nBlocks)] = {type, qint32(at), qint32(length)};
         ++record.nBlocks;
-        p += length;
         return ZAVResult::Ok;
     };
 
     if (const int32_t code = addView(acquisition.front, record.FrontPoints, ZAVBlock::Front))
         return code;
     pad(image, mode);
-    p = mode == ZAVWriteMode::Compare ? p : image.size();
     const bool right = acquisition.RightProfile;
     if (const int32_t code =
             addView(acquisition.profile, right ? record.RightPoints : record.LeftPoints,

@@ -1,15 +1,9 @@
 #include "facefind/SimilarityTransform.h"
 
-#include <cmath>
-
 namespace stoupe {
 
 QPointF SimilarityTransform::map(QPointF point) const {
     return {a * point.x() - b * point.y() + tx, b * point.x() + a * point.y() + ty};
-}
-
-double SimilarityTransform::scale() const {
-    return std::hypot(a, b);
 }
 
 // With points taken as complex numbers the transform is to = s * from + t;

@@ -13,7 +13,6 @@ struct SimilarityTransform {
     double a = 1, b = 0, tx = 0, ty = 0;
 
     QPointF map(QPointF point) const;
-    double scale() const;
 
     // One pair of corresponding points with the weight its fit deserves.
     struct Pair {

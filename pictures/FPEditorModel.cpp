@@ -625,14 +625,7 @@ void FPEditorModel::placeSuggested(const QVector<VisualFeaturePoint>& suggested)
     m_beforeSuggestion = std::move(before);
     m_focus = 0;
     Redraw();
-    // Each placed point is reached, as a click would have made it; then the
-    // next unplaced point (or none) is announced.
-    for (int number = 1; number <= m_points.size(); ++number) {
-        if (m_points[number - 1].bVisible) {
-            raiseCurrentPoint(number, true);
-        }
-    }
-    FindNextPoint();
+    announcePlacedPoints();
 }
 
 void FPEditorModel::restoreBeforeSuggestion() {
@@ -646,6 +639,12 @@ void FPEditorModel::restoreBeforeSuggestion() {
     Redraw();
     // As after a reset, with the points that were placed reached again.
     raiseCurrentPoint(ResetWithPhoto, false);
+    announcePlacedPoints();
+}
+
+// Each placed point is reached, as a click would have made it; then the next
+// unplaced point (or none) is announced.
+void FPEditorModel::announcePlacedPoints() {
     for (int number = 1; number <= m_points.size(); ++number) {
         if (m_points[number - 1].bVisible) {
             raiseCurrentPoint(number, true);

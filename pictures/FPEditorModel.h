@@ -188,6 +188,7 @@ private:
     void raiseCurrentPoint(int number, bool dontDraw);
     void raiseMask();
     void restoreBeforeSuggestion();
+    void announcePlacedPoints();
 
     // The points as they were before a suggestion was placed.
     struct PointsBefore {

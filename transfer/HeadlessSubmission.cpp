@@ -10,9 +10,9 @@ namespace stoupe {
 namespace {
 
 UploadEnvironment WithTrust(UploadEnvironment environment, const QString& caFile) {
-    if (!environment.makeSocket && !caFile.isEmpty()) {
+    if (!environment.makeSocket) {
         environment.makeSocket = [caFile](QObject* owner) {
-            return new TcpTransferSocket(owner, ServerTrust::FromFile(caFile));
+            return new TcpTransferSocket(owner, ServerTrust::FromFileOrSettings(caFile));
         };
     }
     return environment;

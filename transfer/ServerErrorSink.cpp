@@ -6,11 +6,7 @@ namespace stoupe {
 
 ServerErrorSink ServerErrorSink::settingsStore() {
     return {[] {
-                Registry settings;
-                settings.RO(true);
-                settings.UserKeyName(QString::fromLatin1(kProgramKey));
-                const auto store =
-                    settings.QueryValue(QStringLiteral("StoreServerError")).toInt16();
+                const auto store = ProgramSetting(QStringLiteral("StoreServerError")).toInt16();
                 return store && *store > 0;
             },
             [](const QString& text) {

@@ -8,9 +8,31 @@ namespace stoupe {
 
 namespace {
 
+const QString& EnvironmentServer() {
+    static const QString value = qEnvironmentVariable(kServerEnvironment).trimmed();
+    return value;
+}
+
+QString SettingServer() {
+    return ProgramSettingText(QStringLiteral("Server"));
+}
+
+} // namespace
+
+quint16 ServerAddress::port() const {
+    const qsizetype colon = nameAndPort.indexOf(u':');
+    if (colon >= 0)
+        return static_cast<quint16>(nameAndPort.sliced(colon + 1).toUShort());
+    return secure ? 443 : 80;
+}
+
+QString ServerAddress::site() const {
+    return (secure ? QStringLiteral("https://") : QStringLiteral("http://")) + nameAndPort;
+}
+
 // [scheme://]host[:port][/] with a port of 1 to 65535; host names and IPv4
 // addresses.
-std::optional<ServerAddress> Parse(const QString& text) {
+std::optional<ServerAddress> ParseServerAddress(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral(
         "^(?:([A-Za-z]+)://)?([A-Za-z0-9][A-Za-z0-9.-]{0,252})(?::([0-9]{1,5}))?/?$"));
     const auto match = pattern.match(text);
@@ -31,45 +53,10 @@ std::optional<ServerAddress> Parse(const QString& text) {
     return address;
 }
 
-const QString& EnvironmentServer() {
-    static const QString value = qEnvironmentVariable(kServerEnvironment).trimmed();
-    return value;
-}
-
-QString SettingServer() {
-    Registry settings;
-    settings.RO(true);
-    settings.UserKeyName(QString::fromLatin1(kProgramKey));
-    const RegistryValue value = settings.QueryValue(QStringLiteral("Server"));
-    return value.isText() ? value.text().trimmed() : QString();
-}
-
-} // namespace
-
-QString ServerAddress::host() const {
-    const qsizetype colon = nameAndPort.indexOf(u':');
-    return colon < 0 ? nameAndPort : nameAndPort.first(colon);
-}
-
-quint16 ServerAddress::port() const {
-    const qsizetype colon = nameAndPort.indexOf(u':');
-    if (colon >= 0)
-        return static_cast<quint16>(nameAndPort.sliced(colon + 1).toUShort());
-    return secure ? 443 : 80;
-}
-
-QString ServerAddress::site() const {
-    return (secure ? QStringLiteral("https://") : QStringLiteral("http://")) + nameAndPort;
-}
-
-std::optional<ServerAddress> ParseServerAddress(const QString& text) {
-    return Parse(text);
-}
-
 ServerAddress ChooseServer(const QString& environment, const QString& setting) {
-    if (const auto address = Parse(environment))
+    if (const auto address = ParseServerAddress(environment))
         return *address;
-    if (const auto address = Parse(setting))
+    if (const auto address = ParseServerAddress(setting))
         return *address;
     return {true, QString::fromLatin1(kProductionServer)};
 }
@@ -80,14 +67,6 @@ ServerAddress TheServer() {
 
 QString ServerSite() {
     return TheServer().site();
-}
-
-QString PlainServerNameAndPort() {
-    return TheServer().nameAndPort;
-}
-
-QString PlainServerName() {
-    return TheServer().host();
 }
 
 } // namespace stoupe

@@ -7,8 +7,6 @@
 //
 //   TheServer()                the chosen address (ServerAddress below)
 //   ServerSite()               its scheme and name: "https://upload.vellamor.com"
-//   PlainServerName()          the host alone
-//   PlainServerNameAndPort()   the host, followed by ":" and the port when one is named
 //
 // The name comes from, in this order: the environment variable VELLAMOR_SERVER
 // (read once, at the first call; tools/run-wizard.sh points the wizard at the
@@ -28,7 +26,6 @@ struct ServerAddress {
     bool secure = true;
     QString nameAndPort; // host[:port], without the scheme
 
-    QString host() const;
     quint16 port() const; // the named one, else 443 secure and 80 plain
     QString site() const; // "https://" or "http://" + nameAndPort
 
@@ -42,8 +39,6 @@ std::optional<ServerAddress> ParseServerAddress(const QString& text);
 
 ServerAddress TheServer();
 QString ServerSite();
-QString PlainServerName();
-QString PlainServerNameAndPort();
 
 // The same from given sources, for tests: environment and setting texts
 // ("" for none).

@@ -34,11 +34,11 @@ ServerTrust ServerTrust::FromFile(const QString& path) {
 }
 
 ServerTrust ServerTrust::FromSettings() {
-    Registry settings;
-    settings.RO(true);
-    settings.UserKeyName(QString::fromLatin1(kProgramKey));
-    const RegistryValue value = settings.QueryValue(QString::fromLatin1(kServerCAFileValue));
-    return FromFile(value.isText() ? value.text().trimmed() : QString());
+    return FromFile(ProgramSettingText(QString::fromLatin1(kServerCAFileValue)));
+}
+
+ServerTrust ServerTrust::FromFileOrSettings(const QString& path) {
+    return path.isEmpty() ? FromSettings() : FromFile(path);
 }
 
 } // namespace stoupe

@@ -25,6 +25,8 @@ struct ServerTrust {
 
     static ServerTrust FromFile(const QString& path); // empty path: the system's store only
     static ServerTrust FromSettings();
+    // The given file's authorities; with no file named, the settings' ones.
+    static ServerTrust FromFileOrSettings(const QString& path);
 };
 
 } // namespace stoupe

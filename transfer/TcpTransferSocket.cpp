@@ -73,25 +73,27 @@ int TcpTransferSocket::State() const {
     }
 }
 
-void TcpTransferSocket::Connect(const QString& host, quint16 port) {
-    m_pending = 0;
-    m_phase = Phase::Plain;
-    m_tcpConnected = false;
-    m_refused = false;
-    m_socket->connectToHost(host, port);
-}
-
-void TcpTransferSocket::ConnectSecure(const QString& server, quint16 serverPort,
-                                      const QString& proxy, quint16 proxyPort) {
+void TcpTransferSocket::forgetConnection() {
     m_pending = 0;
     m_unencrypted.clear();
     m_unencryptedAt = 0;
     m_tcpConnected = false;
     m_refused = false;
-    m_server = server;
-    m_serverPort = serverPort;
     m_tunnelAnswer.clear();
     m_certificateErrors.clear();
+}
+
+void TcpTransferSocket::Connect(const QString& host, quint16 port) {
+    forgetConnection();
+    m_phase = Phase::Plain;
+    m_socket->connectToHost(host, port);
+}
+
+void TcpTransferSocket::ConnectSecure(const QString& server, quint16 serverPort,
+                                      const QString& proxy, quint16 proxyPort) {
+    forgetConnection();
+    m_server = server;
+    m_serverPort = serverPort;
     if (!m_trust.problem.isEmpty()) {
         m_phase = Phase::Handshaking;
         const QString detail = m_trust.problem;
@@ -219,9 +221,7 @@ QByteArray TcpTransferSocket::GetData() {
 }
 
 void TcpTransferSocket::Close() {
-    m_pending = 0;
-    m_unencrypted.clear();
-    m_unencryptedAt = 0;
+    forgetConnection();
     m_refused = true; // a close asked for is no failure to report
     m_socket->abort();
 }

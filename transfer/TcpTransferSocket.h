@@ -38,6 +38,7 @@ private:
     // way. Secure: the handshake succeeded.
     enum class Phase { Plain, Tunnelling, Handshaking, Secure };
 
+    void forgetConnection(); // what a new connection must not inherit
     void onTcpConnected();
     void onReadyRead();
     void onBytesWritten(qint64 bytes);

@@ -76,8 +76,12 @@ void UploadConversation::onSocketClosed() {
     QTimer::singleShot(0, this, [this, serial] { checkConnectionLost(serial); });
 }
 
+bool UploadConversation::stillRunning(quint64 serial) const {
+    return m_transport && serial == m_requestSerial && m_transport->Action() != 0;
+}
+
 void UploadConversation::checkConnectionLost(quint64 serial) {
-    if (!m_transport || serial != m_requestSerial || m_transport->Action() == 0)
+    if (!stillRunning(serial))
         return;
     endRequest(m_transport->Action() == 4 ? UploadMessage::ConnectionLostAfterSent
                                           : UploadMessage::ConnectionLost);
@@ -90,7 +94,7 @@ void UploadConversation::onSecureConnectFailed(int reason, const QString& detail
     const int32_t em = reason == TransferSocket::TunnelRefused ? UploadMessage::TunnelRefused
                                                                : UploadMessage::NotSecure;
     QTimer::singleShot(0, this, [this, serial, em, detail] {
-        if (!m_transport || serial != m_requestSerial || m_transport->Action() == 0)
+        if (!stillRunning(serial))
             return;
         m_failureDetail = detail;
         endRequest(em);

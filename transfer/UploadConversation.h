@@ -128,6 +128,8 @@ private:
     void onSocketClosed();
     void onSendProgress();
     void onSendComplete();
+    // The request numbered `serial` has neither ended nor given way to another.
+    bool stillRunning(quint64 serial) const;
     void checkConnectionLost(quint64 serial);
     void onSecureConnectFailed(int reason, const QString& detail);
     void endRequest(int32_t em); // ends the running request with a message

@@ -115,6 +115,8 @@ public:
     void SetServerErrorSink(ServerErrorSink sink);
     // The first 1000 characters of the last request sent, + " ..." when longer.
     QString SentHead() const { return m_sentHead; }
+    // The server and the form of the request line the requests are built for.
+    RequestTarget requestTarget() const;
 
 signals:
     void Replied(const stoupe::clsReturnedData& args);
@@ -124,7 +126,6 @@ private:
     bool openConnection();
     static std::optional<std::pair<QString, quint16>> splitTarget(const QString& text,
                                                                   quint16 defaultPort);
-    RequestTarget requestTarget() const;
     void sendRequest();
     void resetTransferState();
     void closeSocket();

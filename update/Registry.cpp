@@ -215,11 +215,20 @@ void Registry::SaveValueSz(const QString& sValueName, const QString& sValue) {
     });
 }
 
-int16_t GlobalTimeout() {
+RegistryValue ProgramSetting(const QString& name) {
     Registry settings;
     settings.RO(true);
     settings.UserKeyName(QString::fromLatin1(kProgramKey));
-    const auto value = settings.QueryValue(QStringLiteral("GlobalTimeout")).toInt16();
+    return settings.QueryValue(name);
+}
+
+QString ProgramSettingText(const QString& name) {
+    const RegistryValue value = ProgramSetting(name);
+    return value.isText() ? value.text().trimmed() : QString();
+}
+
+int16_t GlobalTimeout() {
+    const auto value = ProgramSetting(QStringLiteral("GlobalTimeout")).toInt16();
     return value && *value > 0 ? *value : 30;
 }
 

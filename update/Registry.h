@@ -72,7 +72,11 @@ private:
 };
 
 // The program's own settings.
+// ProgramSetting: a value of the program key, read without creating the key.
+// ProgramSettingText: the same value's text, trimmed; "" when it is no text.
 // GlobalTimeout: "GlobalTimeout" of the program key when above 0, else 30.
+RegistryValue ProgramSetting(const QString& name);
+QString ProgramSettingText(const QString& name);
 int16_t GlobalTimeout();
 
 } // namespace stoupe

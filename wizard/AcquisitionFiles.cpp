@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <array>
 #include <memory>
 
 namespace stoupe {
@@ -85,10 +86,14 @@ void AcquisitionFiles::setFileChooser(ZavFileChooser chooser) {
     fileChooser() = std::move(chooser);
 }
 
+std::array<PhotoPage*, 2> AcquisitionFiles::photoPages() const {
+    return {&m_wizard.page<FrontPhotoPage>(), &m_wizard.page<ProfilePhotoPage>()};
+}
+
 AcquisitionFiles::Gathered AcquisitionFiles::gather() {
     Gathered gathered;
     GatherRecord(m_wizard, gathered.acquisition.record);
-    PhotoPage* pages[] = {&m_wizard.page<FrontPhotoPage>(), &m_wizard.page<ProfilePhotoPage>()};
+    const auto pages = photoPages();
     for (int i = 0; i < 2; ++i) {
         ZAVView& view = i == 0 ? gathered.acquisition.front : gathered.acquisition.profile;
         auto& holder = i == 0 ? gathered.front : gathered.profile;
@@ -111,7 +116,6 @@ int32_t AcquisitionFiles::WriteZAVFile(const QString& path, bool bStamp, ZAVWrit
 QByteArray AcquisitionFiles::BuildUploadImage(int32_t& result, int32_t& detail) {
     const Gathered gathered = gather();
     QByteArray image;
-    detail = 0;
     result = stoupe::BuildUploadImage(gathered.acquisition, image, detail);
     return result == ZAVResult::Ok ? image : QByteArray(1, '\0');
 }
@@ -133,7 +137,7 @@ void AcquisitionFiles::apply(ZAVContents& contents) {
     ApplyRecord(m_wizard, contents.record);
     programState().Points.RightProfile = contents.RightProfile;
     clearPhotographs();
-    PhotoPage* pages[] = {&m_wizard.page<FrontPhotoPage>(), &m_wizard.page<ProfilePhotoPage>()};
+    const auto pages = photoPages();
     std::unique_ptr<ZAVPhotograph>* photographs[] = {&contents.front, &contents.profile};
     for (int i = 0; i < 2; ++i) {
         auto* decoded = dynamic_cast<PictureFilePhotograph*>(photographs[i]->get());
@@ -154,7 +158,7 @@ void AcquisitionFiles::apply(ZAVContents& contents) {
 }
 
 void AcquisitionFiles::clearPhotographs() {
-    PhotoPage* pages[] = {&m_wizard.page<FrontPhotoPage>(), &m_wizard.page<ProfilePhotoPage>()};
+    const auto pages = photoPages();
     for (int i = 0; i < 2; ++i) {
         m_wizard.replacePictureFile(i, std::make_unique<PictureFile>());
         pages[i]->NulPhoto();

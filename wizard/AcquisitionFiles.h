@@ -7,7 +7,11 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 namespace stoupe {
+
+class PhotoPage;
 
 class frmWiz;
 struct ZAVAcquisition;
@@ -49,6 +53,7 @@ private:
     // Everything a write needs; the photograph wrappers live as long as it.
     struct Gathered;
     Gathered gather();
+    std::array<PhotoPage*, 2> photoPages() const; // front, profile
     QString choose(bool save, const QString& title, const QString& stem);
     void apply(ZAVContents& contents);
     void clearPhotographs();

@@ -288,7 +288,7 @@ void PhotoPage::PlacePointsForMe() {
         return;
     }
     const int set = referenceSet();
-    const int gender = m_shared != nullptr && m_shared->gender ? m_shared->gender() : 1;
+    const int gender = exampleGender();
     const FaceView view = m_index == 0                               ? FaceView::Front
                           : set == SharedPointState::RightProfileSet ? FaceView::RightProfile
                                                                      : FaceView::LeftProfile;
@@ -303,8 +303,7 @@ void PhotoPage::PlacePointsForMe() {
     becmdPlacePoints->setButtonEnabled(false);
     m_suggestion.setFuture(QtConcurrent::run([=] {
         try {
-            return suggestPoints(faceDetector(), picture, fullSize, view, reference,
-                                 gender == 2 ? 1 : 0);
+            return suggestPoints(faceDetector(), picture, fullSize, view, reference, gender);
         } catch (...) {
             PointSuggestion failed;
             failed.outcome = PointSuggestion::Outcome::Unreadable;
@@ -358,13 +357,17 @@ void PhotoPage::showPrompt() {
                                       ? QStringLiteral("color: black; background: white;")
                                       : QStringLiteral("color: white; background: white;"));
     const auto& set = programState().Points.ReferencePointSets[referenceSet()];
-    const int gender = m_shared != nullptr && m_shared->gender ? m_shared->gender() : 1;
-    const int g = gender == 2 ? 1 : 0;
+    const int g = exampleGender();
     QVector<QPointF> positions;
     positions.reserve(set.size());
     for (const ReferenceFeaturePoint& point : set)
         positions.append(QPointF(point.posx(g), point.posY(g)));
     picPhoto->setCrosses(positions, m_prompt.crosses());
+}
+
+int PhotoPage::exampleGender() const {
+    const int gender = m_shared != nullptr && m_shared->gender ? m_shared->gender() : 1;
+    return gender == 2 ? 1 : 0;
 }
 
 void PhotoPage::onErrored(int number) {

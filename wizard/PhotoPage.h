@@ -89,6 +89,8 @@ public:
     QString lastFileName() const { return m_lastFileName; }
     // The reference set of this page's editor now.
     int referenceSet() const;
+    // The example head the points are drawn from: 0 the male, 1 the female.
+    int exampleGender() const;
 
 protected:
     PhotoPagesShared* shared() const { return m_shared; }

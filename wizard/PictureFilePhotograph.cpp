@@ -1,10 +1,15 @@
 #include "wizard/PictureFilePhotograph.h"
 
+#include "acquisition/ZAVReader.h"
 #include "app/TempFile.h"
+#include "pictures/ImagingComponent.h"
 
 #include <QFile>
 
 namespace stoupe {
+
+// A photograph the program writes is one it reads back from an acquisition.
+static_assert(ZAVMaxBlockBytes == ImagingComponent::MaxJPEGBytes);
 
 PictureFilePhotograph::PictureFilePhotograph()
     : m_owned(std::make_unique<PictureFile>()), m_holder(m_owned.get()) {}

@@ -22,6 +22,16 @@ struct Outcome {
     QString err;
 };
 
+// A small acquisition file in `dir` for the upload command; "" when it could
+// not be written.
+QString WriteAcquisition(const QTemporaryDir& dir) {
+    const QString file = dir.filePath(QStringLiteral("head.zav"));
+    QFile out(file);
+    const QByteArray bytes =
+        QByteArray::fromStdString(stoupe::service::fixtures::Acquisition(4000, 'k'));
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? file : QString();
+}
+
 // Runs stoupe-request while this thread's event loop keeps serving any
 // scripted server of the test.
 Outcome RunRequest(const QStringList& arguments) {
@@ -74,12 +84,8 @@ TEST(RequestCommand, PrintsEachAnswerAsJson) {
     ServiceProcess service;
     ASSERT_TRUE(service.started()) << service.log().toStdString();
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("head.zav"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(QByteArray::fromStdString(stoupe::service::fixtures::Acquisition(4000, 'k')));
-    }
+    const QString file = WriteAcquisition(dir);
+    ASSERT_FALSE(file.isEmpty());
     const QString user = QStringLiteral("op@example.com");
 
     Outcome o =
@@ -143,12 +149,8 @@ TEST(RequestCommand, ExitStatusTellsTimeOutFromBadArguments) {
 
 TEST(RequestCommand, ThePrintedHeadHidesThePassword) {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("head.zav"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(QByteArray::fromStdString(stoupe::service::fixtures::Acquisition(4000, 'k')));
-    }
+    const QString file = WriteAcquisition(dir);
+    ASSERT_FALSE(file.isEmpty());
     const QString password = QStringLiteral("Sesame-0pen!");
     const QStringList commands[] = {
         {QStringLiteral("check")},

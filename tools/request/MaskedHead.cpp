@@ -1,7 +1,6 @@
 #include "tools/request/MaskedHead.h"
 
 #include "app/AnsiCodePage.h"
-#include "transfer/ServerRequests.h"
 
 #include <algorithm>
 
@@ -9,9 +8,8 @@ namespace stoupe::request {
 
 namespace {
 
-QByteArray buildRequest(const RequestOptions& o, const SentTo& to, const QString& password,
-                        const QByteArray& data) {
-    const RequestTarget target{to.server, to.viaProxy};
+QByteArray buildRequest(const RequestOptions& o, const RequestTarget& target,
+                        const QString& password, const QByteArray& data) {
     switch (o.command) {
     case Command::Check:
         return BuildCheckUserRequest(target, o.newUser, o.user, password);
@@ -26,7 +24,7 @@ QByteArray buildRequest(const RequestOptions& o, const SentTo& to, const QString
 } // namespace
 
 QString MaskPasswordInHead(const QString& sentHead, const RequestOptions& options,
-                           const SentTo& target, const QByteArray& uploadData) {
+                           const RequestTarget& target, const QByteArray& uploadData) {
     if (options.password.isEmpty() || sentHead.isEmpty())
         return sentHead;
     const QString real = fromAnsi(buildRequest(options, target, options.password, uploadData));

@@ -10,18 +10,15 @@
 // the request (another text, an empty head) is left as it is.
 
 #include "tools/request/RequestOptions.h"
+#include "transfer/ServerRequests.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace stoupe::request {
 
-struct SentTo {
-    QString server;
-    bool viaProxy = false; // the request line then carries "http://" + server
-};
-
+// `target`: what the request was built for (clsTransfer::requestTarget).
 QString MaskPasswordInHead(const QString& sentHead, const RequestOptions& options,
-                           const SentTo& target, const QByteArray& uploadData);
+                           const RequestTarget& target, const QByteArray& uploadData);
 
 } // namespace stoupe::request

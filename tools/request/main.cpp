@@ -77,9 +77,8 @@ int main(int argc, char** argv) {
 
     const ServerAddress server = *ParseServerAddress(options.server);
     clsTransfer transfer;
-    auto* socket = new TcpTransferSocket(&transfer, options.caFile.isEmpty()
-                                                        ? ServerTrust::FromSettings()
-                                                        : ServerTrust::FromFile(options.caFile));
+    auto* socket =
+        new TcpTransferSocket(&transfer, ServerTrust::FromFileOrSettings(options.caFile));
     transfer.InitControl(socket);
     ApplyProxySetup(transfer, options.proxy);
     transfer.SetServer(server.nameAndPort);
@@ -98,9 +97,8 @@ int main(int argc, char** argv) {
         if (outcome >= 0)
             return;
         clsReturnedData shown = answer;
-        shown.strDataError = MaskPasswordInHead(
-            answer.strDataError, options,
-            {transfer.SetServer(), !transfer.SetProxy().isEmpty() && !server.secure}, data);
+        shown.strDataError =
+            MaskPasswordInHead(answer.strDataError, options, transfer.requestTarget(), data);
         PrintLine(stdout, QString::fromUtf8(QJsonDocument(ReturnedDataJson(shown)).toJson()));
         finish(0);
     });

@@ -11,10 +11,6 @@ namespace stoupe {
 
 namespace {
 
-template <class... Ts> struct Visitor : Ts... { using Ts::operator()...; };
-// Spelled out for compilers without deduction for aggregates.
-template <class... Ts> Visitor(Ts...) -> Visitor<Ts...>;
-
 QByteArray quoted(const QString& text) {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
