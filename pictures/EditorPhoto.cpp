@@ -19,21 +19,7 @@ namespace stoupe {
 
 namespace {
 
-struct TjHandleDeleter {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
-using TjHandle = std::unique_ptr<void, TjHandleDeleter>;
-
-// Warnings do not stop the decode: a photograph whose scans are all there
-// loads whatever the decoder warned on the way (stray bytes, a missing end
-// marker). When it did warn, the scans are judged as a full load judges them.
-constexpr int DecodeFlags = TJFLAG_LIMITSCANS;
-
-// The result of a TurboJPEG call that may have only warned.
-bool succeeded(void* handle, int result) {
-    return result == 0 || tjGetErrorCode(handle) == TJERR_WARNING;
-}
-
+// A side of the picture decoded at num/denom, rounded up as the decoder does.
 int scaled(int dimension, int num, int denom) {
     return int((int64_t(dimension) * num + denom - 1) / denom);
 }
@@ -63,21 +49,18 @@ std::shared_ptr<EditorPhoto> EditorPhoto::fromJPEG(const QByteArray& jpeg, QSize
 std::shared_ptr<EditorPhoto> EditorPhoto::fromJPEGWith(const QByteArray& jpeg, QSize fitInto,
                                                        double pixelsPerPhotoPixel,
                                                        int32_t& status) {
-    status = CheckJPEGHeader(jpeg, ImagingComponent::DefaultPixelLimit, ImagingComponent::MaxSide);
+    QSize full;
+    status = CheckJPEGHeader(jpeg, ImagingComponent::DefaultPixelLimit, ImagingComponent::MaxSide,
+                             &full);
     if (status != ImagingStatus::Ok) {
         return nullptr;
     }
     std::shared_ptr<EditorPhoto> photo(new EditorPhoto);
     photo->m_jpeg = jpeg;
-    int width = 0, height = 0;
-    if (!ReadJPEGSize(jpeg, width, height)) {
-        status = ImagingStatus::NotJPEG;
-        return nullptr;
-    }
-    photo->m_full = QSize(width, height);
+    photo->m_full = full;
     if (!fitInto.isEmpty()) {
-        pixelsPerPhotoPixel =
-            std::min(double(fitInto.width()) / width, double(fitInto.height()) / height);
+        pixelsPerPhotoPixel = std::min(double(fitInto.width()) / full.width(),
+                                       double(fitInto.height()) / full.height());
     }
     int num = 1, denom = 1;
     chooseScale(photo->m_full, pixelsPerPhotoPixel, num, denom);
@@ -121,51 +104,19 @@ bool EditorPhoto::ensureDetail(double pixelsPerPhotoPixel) {
 }
 
 int32_t EditorPhoto::decodeAt(int num, int denom) {
-    TjHandle handle(tjInitDecompress());
-    if (!handle) {
-        return ImagingStatus::OutOfMemory;
-    }
-    const auto* data = reinterpret_cast<const unsigned char*>(m_jpeg.constData());
-    const auto size = static_cast<unsigned long>(m_jpeg.size());
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (!succeeded(handle.get(), tjDecompressHeader3(handle.get(), data, size, &width, &height,
-                                                     &subsampling, &colorspace)) ||
-        width <= 0 || height <= 0) {
-        return ImagingStatus::NotJPEG;
-    }
-    bool warned = false;
-    const auto decoded = [&](int result) {
-        warned = warned || result != 0;
-        return succeeded(handle.get(), result);
-    };
-    const int w = scaled(width, num, denom), h = scaled(height, num, denom);
+    const int w = scaled(m_full.width(), num, denom), h = scaled(m_full.height(), num, denom);
     QImage image = AllocateRGB888(w, h);
     if (image.isNull()) {
         return ImagingStatus::OutOfMemory;
     }
-    if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
-        LargeBuffer cmyk(size_t(w) * 4 * size_t(h));
-        if (cmyk.data() == nullptr) {
-            return ImagingStatus::OutOfMemory;
-        }
-        if (!decoded(tjDecompress2(handle.get(), data, size, cmyk.data(), w, w * 4, h, TJPF_CMYK,
-                                   DecodeFlags))) {
-            return ImagingStatus::CorruptJPEG;
-        }
-        for (int y = 0; y < h; ++y)
-            CMYKRowToRGB(cmyk.data() + size_t(y) * w * 4, image.scanLine(y), w);
-    } else if (!decoded(tjDecompress2(handle.get(), data, size, image.bits(), w,
-                                      static_cast<int>(image.bytesPerLine()), h, TJPF_RGB,
-                                      DecodeFlags))) {
-        return ImagingStatus::CorruptJPEG;
-    }
-    if (warned && !JPEGScansWhole(m_jpeg)) {
-        return ImagingStatus::CorruptJPEG;
+    if (const int32_t status = DecodeJPEGRows(m_jpeg, image, num, denom);
+        status != ImagingStatus::Ok) {
+        return status;
     }
     m_picture = std::move(image);
     m_num = num;
     m_denom = denom;
-    m_scale = double(w) / width;
+    m_scale = double(w) / m_full.width();
     return ImagingStatus::Ok;
 }
 

@@ -41,9 +41,13 @@ int32_t readHeader(const QByteArray& jpeg, int64_t pixelLimit, int maxSide, JPEG
 
 } // namespace
 
-int32_t CheckJPEGHeader(const QByteArray& jpeg, int64_t pixelLimit, int maxSide) {
+int32_t CheckJPEGHeader(const QByteArray& jpeg, int64_t pixelLimit, int maxSide, QSize* size) {
     JPEGHeader header;
-    return readHeader(jpeg, pixelLimit, maxSide, header);
+    const int32_t status = readHeader(jpeg, pixelLimit, maxSide, header);
+    if (size != nullptr) {
+        *size = QSize(header.width, header.height);
+    }
+    return status;
 }
 
 int32_t DecodeJPEG(const QByteArray& jpeg, int64_t pixelLimit, int maxSide, QImage& out) {

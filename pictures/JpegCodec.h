@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include "pictures/PictureBuffer.h"
 
@@ -18,8 +19,10 @@ namespace stoupe {
 int32_t DecodeJPEG(const QByteArray& jpeg, int64_t pixelLimit, int maxSide, QImage& out);
 
 // The header checks of DecodeJPEG alone (an ImagingStatus), for work that
-// must not start on a picture that will be refused.
-int32_t CheckJPEGHeader(const QByteArray& jpeg, int64_t pixelLimit, int maxSide);
+// must not start on a picture that will be refused; `size`, when given,
+// receives the picture's size.
+int32_t CheckJPEGHeader(const QByteArray& jpeg, int64_t pixelLimit, int maxSide,
+                        QSize* size = nullptr);
 
 // The encoder's output, written straight into a buffer of the largest size
 // the encoder can need, so that a large JPEG is neither moved while it grows

@@ -19,6 +19,7 @@ struct DecodeReport {
     jpeg_error_mgr manager;  // first member: libjpeg hands out a pointer to it
     std::jmp_buf fatal;      // where a fatal error returns to
     bool inputEnded = false; // the file ended before the end marker
+    jpeg_progress_mgr progress{};
 };
 
 DecodeReport& reportOf(j_common_ptr cinfo) {
@@ -76,12 +77,22 @@ bool allScansRead(const jpeg_decompress_struct& cinfo) {
 }
 
 // Sets up the decoder's error handling; the caller's setjmp on report.fatal
-// must follow before any libjpeg call.
+// must follow before any libjpeg call (a setjmp cannot live in a helper that
+// returns before the longjmp).
 void prepare(jpeg_decompress_struct& cinfo, DecodeReport& report) {
     cinfo.err = jpeg_std_error(&report.manager);
     report.manager.error_exit = onFatalError;
     report.manager.emit_message = onMessage;
     report.manager.output_message = printNothing;
+    report.progress.progress_monitor = limitScans;
+}
+
+// Makes the decoder, after the caller's setjmp, and gives it the file.
+void begin(jpeg_decompress_struct& cinfo, DecodeReport& report, const QByteArray& jpeg) {
+    jpeg_create_decompress(&cinfo);
+    cinfo.progress = &report.progress;
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
 }
 
 bool readSize(const QByteArray& jpeg, JDIMENSION& width, JDIMENSION& height) {
@@ -92,9 +103,7 @@ bool readSize(const QByteArray& jpeg, JDIMENSION& width, JDIMENSION& height) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                 static_cast<unsigned long>(jpeg.size()));
+    begin(cinfo, report, jpeg);
     const bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
     width = cinfo.image_width;
     height = cinfo.image_height;
@@ -105,34 +114,31 @@ bool readSize(const QByteArray& jpeg, JDIMENSION& width, JDIMENSION& height) {
 // No object with a destructor lives in this frame between setjmp and the
 // longjmp of a fatal error; the row buffer for CMYK pictures belongs to the
 // caller and has room for one row of four-byte pixels.
-int32_t decodeRows(const QByteArray& jpeg, QImage& image, std::vector<JSAMPLE>& cmykRow) {
+int32_t decodeRows(const QByteArray& jpeg, QImage& image, int num, int denom,
+                   std::vector<JSAMPLE>& cmykRow) {
     jpeg_decompress_struct cinfo;
     DecodeReport report;
     prepare(cinfo, report);
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = limitScans;
     if (setjmp(report.fatal) != 0) {
         jpeg_destroy_decompress(&cinfo);
         return ImagingStatus::CorruptJPEG;
     }
-    jpeg_create_decompress(&cinfo);
-    cinfo.progress = &progress;
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                 static_cast<unsigned long>(jpeg.size()));
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
-        cinfo.image_width != JDIMENSION(image.width()) ||
-        cinfo.image_height != JDIMENSION(image.height())) {
+    begin(cinfo, report, jpeg);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&cinfo);
         return ImagingStatus::CorruptJPEG;
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_start_decompress(&cinfo);
+    cinfo.scale_num = static_cast<unsigned>(num);
+    cinfo.scale_denom = static_cast<unsigned>(denom);
+    jpeg_calc_output_dimensions(&cinfo);
     if (cinfo.output_width != JDIMENSION(image.width()) ||
         cinfo.output_height != JDIMENSION(image.height())) {
         jpeg_destroy_decompress(&cinfo);
         return ImagingStatus::CorruptJPEG;
     }
+    jpeg_start_decompress(&cinfo);
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
         JSAMPROW row = cmyk ? cmykRow.data() : image.scanLine(y);
@@ -153,16 +159,11 @@ bool scansWhole(const QByteArray& jpeg) {
     jpeg_decompress_struct cinfo;
     DecodeReport report;
     prepare(cinfo, report);
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = limitScans;
     if (setjmp(report.fatal) != 0) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    jpeg_create_decompress(&cinfo);
-    cinfo.progress = &progress;
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                 static_cast<unsigned long>(jpeg.size()));
+    begin(cinfo, report, jpeg);
     const bool read = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK &&
                       jpeg_read_coefficients(&cinfo) != nullptr;
     const bool whole = read && (!report.inputEnded || allScansRead(cinfo));
@@ -188,8 +189,8 @@ bool ReadJPEGSize(const QByteArray& jpeg, int& width, int& height) {
     return true;
 }
 
-int32_t DecodeJPEGRows(const QByteArray& jpeg, QImage& image) {
-    if (image.format() != QImage::Format_RGB888 || jpeg.isEmpty()) {
+int32_t DecodeJPEGRows(const QByteArray& jpeg, QImage& image, int num, int denom) {
+    if (image.format() != QImage::Format_RGB888 || jpeg.isEmpty() || num < 1 || denom < 1) {
         return ImagingStatus::CorruptJPEG;
     }
     std::vector<JSAMPLE> cmykRow;
@@ -198,7 +199,7 @@ int32_t DecodeJPEGRows(const QByteArray& jpeg, QImage& image) {
     } catch (const std::bad_alloc&) {
         return ImagingStatus::OutOfMemory;
     }
-    return decodeRows(jpeg, image, cmykRow);
+    return decodeRows(jpeg, image, num, denom, cmykRow);
 }
 
 void CMYKRowToRGB(const unsigned char* in, unsigned char* out, int width) {

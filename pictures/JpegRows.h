@@ -34,10 +34,11 @@ bool ReadJPEGSize(const QByteArray& jpeg, int& width, int& height);
 // lossless turn, which would otherwise make a cut file look complete.
 bool JPEGScansWhole(const QByteArray& jpeg);
 
-// `image` is an RGB888 picture of the JPEG's size. Returns an ImagingStatus:
-// Ok, CorruptJPEG or OutOfMemory. CMYK and YCCK pictures hold inverted ink
-// values (Adobe's convention) and are turned into RGB.
-int32_t DecodeJPEGRows(const QByteArray& jpeg, QImage& image);
+// `image` is an RGB888 picture of the JPEG's size scaled by num/denom (each
+// side rounded up; the decoder scales by n/8 for n from 1 to 16). Returns an
+// ImagingStatus: Ok, CorruptJPEG or OutOfMemory. CMYK and YCCK pictures hold
+// inverted ink values (Adobe's convention) and are turned into RGB.
+int32_t DecodeJPEGRows(const QByteArray& jpeg, QImage& image, int num = 1, int denom = 1);
 
 // One row of CMYK pixels with inverted ink values (Adobe's convention: 255 is
 // no ink), four bytes a pixel, into RGB888.
