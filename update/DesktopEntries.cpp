@@ -7,10 +7,6 @@
 #include <QSet>
 #include <QUrl>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace stoupe {
 
 namespace {
@@ -18,31 +14,6 @@ namespace {
 // How many .desktop files the MimeType search reads at most per folder, so
 // a huge or looping applications tree cannot stall the caller.
 constexpr int MaxScannedEntries = 4000;
-
-QString homeFolder() {
-    const QString home = qEnvironmentVariable("HOME");
-    return home.isEmpty() ? QDir::homePath() : home;
-}
-
-// An XDG base-directory variable: the home one, else its default under $HOME.
-QString homeVariable(const char* name, const QString& underHome) {
-    const QString value = qEnvironmentVariable(name);
-    if (!value.isEmpty() && QDir::isAbsolutePath(value))
-        return QDir::cleanPath(value);
-    return QDir::cleanPath(homeFolder() + QLatin1Char('/') + underHome);
-}
-
-// A colon-separated XDG list; relative entries are ignored.
-QStringList listVariable(const char* name, const QString& fallback) {
-    QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        value = fallback;
-    QStringList folders;
-    for (const QString& folder : value.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        if (QDir::isAbsolutePath(folder))
-            folders << QDir::cleanPath(folder);
-    return folders;
-}
 
 // One INI-style file as groups of key/value pairs, in file order.
 struct IniGroup {
@@ -149,53 +120,11 @@ bool usable(const DesktopEntry& entry) {
     return args && !args->first().startsWith(QLatin1Char('%'));
 }
 
-} // namespace
-
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxSize) {
-    const QByteArray encoded = QFile::encodeName(path);
-    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    bytes.resize(qsizetype(info.st_size));
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    bytes.truncate(got);
-    return bytes;
-}
-
-QStringList ConfigFolders() {
-    return QStringList{homeVariable("XDG_CONFIG_HOME", QStringLiteral(".config"))} +
-           listVariable("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
-}
-
-QStringList DataFolders() {
-    return QStringList{homeVariable("XDG_DATA_HOME", QStringLiteral(".local/share"))} +
-           listVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
-}
-
-std::optional<DesktopEntry> ReadDesktopEntry(const QString& path) {
-    const auto bytes = ReadRegularFile(path, kMaxListFileSize);
-    if (!bytes)
-        return std::nullopt;
-    const QList<IniGroup> groups = parseIni(*bytes);
-    if (groups.isEmpty() || groups.first().name != QLatin1String("Desktop Entry"))
-        return std::nullopt;
-    const IniGroup& group = groups.first();
-    if (group.value(QStringLiteral("Type")) != QLatin1String("Application") ||
+// The entry a desktop file's first group makes; nullopt when it is not a
+// usable application.
+std::optional<DesktopEntry> entryFromGroup(const QString& path, const IniGroup& group) {
+    if (group.name != QLatin1String("Desktop Entry") ||
+        group.value(QStringLiteral("Type")) != QLatin1String("Application") ||
         group.value(QStringLiteral("Hidden")) == QLatin1String("true") ||
         !group.has(QStringLiteral("Exec")))
         return std::nullopt;
@@ -206,76 +135,129 @@ std::optional<DesktopEntry> ReadDesktopEntry(const QString& path) {
     return entry;
 }
 
-std::optional<DesktopEntry> DefaultApplication(const QString& mimeType) {
-    if (mimeType.isEmpty())
-        return std::nullopt;
-    struct ListFile {
-        QStringList defaults, added, removed;
-    };
-    QList<ListFile> lists;
-    for (const QString& file : mimeappsFiles()) {
-        const auto bytes = ReadRegularFile(file, kMaxListFileSize);
-        if (!bytes)
-            continue;
-        ListFile list;
-        for (const IniGroup& group : parseIni(*bytes)) {
-            const QStringList ids = splitList(group.value(mimeType));
-            if (group.name == QLatin1String("Default Applications"))
-                list.defaults << ids;
-            else if (group.name == QLatin1String("Added Associations"))
-                list.added << ids;
-            else if (group.name == QLatin1String("Removed Associations"))
-                list.removed << ids;
-        }
-        lists << list;
+// The desktop's association lists and installed applications, each file read
+// at most once however many types are asked about.
+class Associations {
+public:
+    Associations() {
+        for (const QString& file : mimeappsFiles())
+            if (const auto bytes = ReadRegularFile(file, kMaxListFileSize))
+                m_lists << parseIni(*bytes);
     }
 
-    // A default names its application outright; the first one installed wins.
-    for (const ListFile& list : lists)
-        for (const QString& id : list.defaults)
-            if (auto entry = entryForId(id))
-                return entry;
+    std::optional<DesktopEntry> find(const QString& mimeType) {
+        if (mimeType.isEmpty())
+            return std::nullopt;
+        struct Ids {
+            QStringList defaults, added, removed;
+        };
+        QList<Ids> lists;
+        for (const QList<IniGroup>& groups : m_lists) {
+            Ids ids;
+            for (const IniGroup& group : groups) {
+                const QStringList named = splitList(group.value(mimeType));
+                if (group.name == QLatin1String("Default Applications"))
+                    ids.defaults << named;
+                else if (group.name == QLatin1String("Added Associations"))
+                    ids.added << named;
+                else if (group.name == QLatin1String("Removed Associations"))
+                    ids.removed << named;
+            }
+            lists << ids;
+        }
 
-    // Otherwise an added association, unless a file of higher precedence
-    // removed it.
-    QSet<QString> removed;
-    for (const ListFile& list : lists) {
-        for (const QString& id : list.added)
-            if (!removed.contains(id))
+        // A default names its application outright; the first one installed wins.
+        for (const Ids& list : lists)
+            for (const QString& id : list.defaults)
                 if (auto entry = entryForId(id))
                     return entry;
-        for (const QString& id : list.removed)
-            removed.insert(id);
-    }
 
-    // Last, any application that says it handles the type.
-    QSet<QString> seen;
-    for (const QString& data : DataFolders()) {
-        const QString folder = data + QStringLiteral("/applications");
-        QStringList files;
-        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext() && files.size() < MaxScannedEntries)
-            files << it.next();
-        files.sort();
-        for (const QString& file : files) {
-            const QString id = file.mid(folder.size() + 1).replace(QLatin1Char('/'), '-');
-            if (seen.contains(id))
+        // Otherwise an added association, unless a file of higher precedence
+        // removed it.
+        QSet<QString> removed;
+        for (const Ids& list : lists) {
+            for (const QString& id : list.added)
+                if (!removed.contains(id))
+                    if (auto entry = entryForId(id))
+                        return entry;
+            for (const QString& id : list.removed)
+                removed.insert(id);
+        }
+
+        // Last, any application that says it handles the type.
+        for (const Installed& application : installed()) {
+            if (removed.contains(application.id) ||
+                !splitList(application.group.value(QStringLiteral("MimeType"))).contains(mimeType))
                 continue;
-            seen.insert(id);
-            if (removed.contains(id))
-                continue;
-            const auto bytes = ReadRegularFile(file, kMaxListFileSize);
-            if (!bytes)
-                continue;
-            const QList<IniGroup> groups = parseIni(*bytes);
-            if (groups.isEmpty() ||
-                !splitList(groups.first().value(QStringLiteral("MimeType"))).contains(mimeType))
-                continue;
-            if (auto entry = ReadDesktopEntry(file))
+            if (auto entry = entryFromGroup(application.path, application.group))
                 return entry;
         }
+        return std::nullopt;
     }
+
+private:
+    struct Installed {
+        QString id;
+        QString path;
+        IniGroup group; // the file's first group
+    };
+
+    // The applications folders' desktop files, the first of each id, in
+    // folder order and sorted within a folder; read on first use.
+    const QList<Installed>& installed() {
+        if (m_installed)
+            return *m_installed;
+        m_installed.emplace();
+        QSet<QString> seen;
+        for (const QString& data : DataFolders()) {
+            const QString folder = data + QStringLiteral("/applications");
+            QStringList files;
+            QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext() && files.size() < MaxScannedEntries)
+                files << it.next();
+            files.sort();
+            for (const QString& file : files) {
+                const QString id = file.mid(folder.size() + 1).replace(QLatin1Char('/'), '-');
+                if (seen.contains(id))
+                    continue;
+                seen.insert(id);
+                const auto bytes = ReadRegularFile(file, kMaxListFileSize);
+                if (!bytes)
+                    continue;
+                const QList<IniGroup> groups = parseIni(*bytes);
+                if (!groups.isEmpty())
+                    m_installed->append({id, file, groups.first()});
+            }
+        }
+        return *m_installed;
+    }
+
+    QList<QList<IniGroup>> m_lists; // the mimeapps.list files in order of precedence
+    std::optional<QList<Installed>> m_installed;
+};
+
+} // namespace
+
+std::optional<DesktopEntry> ReadDesktopEntry(const QString& path) {
+    const auto bytes = ReadRegularFile(path, kMaxListFileSize);
+    if (!bytes)
+        return std::nullopt;
+    const QList<IniGroup> groups = parseIni(*bytes);
+    if (groups.isEmpty())
+        return std::nullopt;
+    return entryFromGroup(path, groups.first());
+}
+
+std::optional<DesktopEntry> DefaultApplication(const QString& mimeType) {
+    return Associations().find(mimeType);
+}
+
+std::optional<DesktopEntry> DefaultApplication(const QStringList& mimeTypes) {
+    Associations associations;
+    for (const QString& type : mimeTypes)
+        if (auto entry = associations.find(type))
+            return entry;
     return std::nullopt;
 }
 

@@ -18,6 +18,8 @@
 // unread, a malformed line is skipped, an Exec line that cannot be split makes
 // the entry unusable. Nothing here starts a program.
 
+#include "update/XdgFiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,6 @@
 
 namespace stoupe {
 
-inline constexpr qint64 kMaxListFileSize = 1024 * 1024;
-
 struct DesktopEntry {
     QString path; // the .desktop file
     QString name; // Name
@@ -35,17 +35,11 @@ struct DesktopEntry {
     QString exec; // Exec, as written
 };
 
-// The bytes of a regular file of at most maxSize bytes; nullopt for anything
-// else (missing, a folder, a pipe or device, too large, unreadable). Opening
-// never waits on a pipe.
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxSize);
-
-// The folders searched, in order of precedence, as the environment names them.
-QStringList ConfigFolders();
-QStringList DataFolders();
-
 // The application the desktop opens files of this MIME type with, if any.
 std::optional<DesktopEntry> DefaultApplication(const QString& mimeType);
+// The same for the first of the types, in order, that has one; the desktop's
+// files are read once for all of them.
+std::optional<DesktopEntry> DefaultApplication(const QStringList& mimeTypes);
 
 // Reads one desktop entry file; nullopt when it is not a usable application.
 std::optional<DesktopEntry> ReadDesktopEntry(const QString& path);

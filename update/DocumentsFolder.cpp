@@ -1,6 +1,6 @@
 #include "update/DocumentsFolder.h"
 
-#include "update/DesktopEntries.h"
+#include "update/XdgFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,12 +48,9 @@ std::optional<QString> documentsEntry(const QString& file) {
 } // namespace
 
 QString MyDocumentsFolder() {
-    QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty())
-        home = QDir::homePath();
-    if (home.isEmpty() || !QDir::isAbsolutePath(home))
+    const QString home = QDir::homePath();
+    if (!QDir::isAbsolutePath(home))
         return {};
-    home = QDir::cleanPath(home);
 
     QString folder = home + QStringLiteral("/Documents");
     const QString configHome = ConfigFolders().first();

@@ -2,9 +2,9 @@
 
 #include "update/RegFile.h"
 #include "update/StoreLock.h"
+#include "update/XdgFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -37,19 +37,7 @@ std::optional<QByteArray> readStoreBytes() {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return QByteArray();
-    // Opening a named pipe or a device could block or never end.
-    if (!info.isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 size = file.size();
-    if (size > kRegFileCap)
-        return std::nullopt;
-    QByteArray bytes = file.read(kRegFileCap + 1);
-    if (bytes.size() != size || bytes.size() > kRegFileCap)
-        return std::nullopt;
-    return bytes;
+    return ReadRegularFile(path, kRegFileCap);
 }
 
 // What queries see: a store that cannot be read holds nothing.
@@ -143,10 +131,7 @@ bool isInternetSettings(Registry::Root root, const QString& key) {
 } // namespace
 
 QString Registry::StorePath() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/vellamor-stoupe/registry.reg");
+    return ConfigFolders().first() + QStringLiteral("/vellamor-stoupe/registry.reg");
 }
 
 QString Registry::fullPath() const {

@@ -3,30 +3,23 @@
 #include "update/DesktopEntries.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace stoupe {
 
 namespace {
-
-bool isRegularFile(const QString& path) {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 // The full path of the program a command names: an absolute path as it is,
 // a bare name looked up in PATH. Empty, with code set, when there is none
 // that may be run.
 QString resolveProgram(const QString& program, int& code) {
     if (program.contains(QLatin1Char('/'))) {
-        if (!QDir::isAbsolutePath(program) || !isRegularFile(program)) {
+        if (!QDir::isAbsolutePath(program) || !QFileInfo(program).isFile()) {
             code = ENOENT;
             return {};
         }
@@ -61,12 +54,7 @@ bool startCommand(const QStringList& command, int& code) {
 std::optional<DesktopEntry> applicationFor(const QMimeType& type) {
     if (!type.isValid())
         return std::nullopt;
-    if (auto entry = DefaultApplication(type.name()))
-        return entry;
-    for (const QString& ancestor : type.allAncestors())
-        if (auto entry = DefaultApplication(ancestor))
-            return entry;
-    return std::nullopt;
+    return DefaultApplication(QStringList{type.name()} + type.allAncestors());
 }
 
 } // namespace
@@ -83,16 +71,17 @@ int OpenInBrowser(const QString& prefix, const QString& target, int& code) {
     code = 0;
     const QString address = prefix + target;
     const bool localPage = prefix.isEmpty() && !target.contains(QLatin1String("://"));
-    if (localPage && !isRegularFile(target)) {
+    if (localPage && !QFileInfo(target).isFile()) {
         code = ENOENT;
         return OpenFileMissing;
     }
 
-    std::optional<DesktopEntry> browser = DefaultApplication(QStringLiteral("text/html"));
-    if (!browser && !localPage) {
+    QStringList types{QStringLiteral("text/html")};
+    if (!localPage) {
         const QString scheme = address.section(QLatin1String("://"), 0, 0).toLower();
-        browser = DefaultApplication(QStringLiteral("x-scheme-handler/") + scheme);
+        types << QStringLiteral("x-scheme-handler/") + scheme;
     }
+    const std::optional<DesktopEntry> browser = DefaultApplication(types);
     if (!browser)
         return OpenNoProgram;
 
@@ -109,7 +98,7 @@ int OpenInBrowser(const QString& prefix, const QString& target, int& code) {
 int OpenDocument(const QString& folder, const QString& fileName, int& code) {
     code = 0;
     const QString path = folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
-    if (!isRegularFile(path)) {
+    if (!QFileInfo(path).isFile()) {
         code = ENOENT;
         return OpenFileMissing;
     }

@@ -149,11 +149,10 @@ QString WriteUpdatePage(const QByteArray& page) {
 int RequestUpdate(const QList<FileVersionRecord>& list, const QString& site,
                   const UrlEncoder& urlEncode, int& code, DateSeparators separators) {
     code = 0;
-    const QString& prefix = site;
     const QString path = QLatin1String(kUpdatePage) + QLatin1Char('?') +
                          UpdateQueryText(list, urlEncode, separators);
-    if (prefix.size() + path.size() < kMaxUpdateAddress)
-        return OpenInBrowser(prefix, path, code);
+    if (site.size() + path.size() < kMaxUpdateAddress)
+        return OpenInBrowser(site, path, code);
 
     const QString page = WriteUpdatePage(UpdatePostingPage(list, site, separators));
     if (page.isEmpty()) {
