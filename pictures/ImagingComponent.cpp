@@ -141,6 +141,18 @@ int32_t ImagingComponent::SaveCroppedJPEGFile(const QString& fileName, int32_t l
     return status;
 }
 
+int32_t ImagingComponent::AppendJPEG(QByteArray& bytes) const {
+    if (m_picture.isNull()) {
+        return ImagingStatus::NothingHeld;
+    }
+    EncodedJPEG jpeg;
+    const int32_t status = EncodeJPEG(m_picture, m_picture.rect(), JPEGQuality, jpeg);
+    if (status == ImagingStatus::Ok) {
+        bytes.append(jpeg.data(), jpeg.size());
+    }
+    return status;
+}
+
 void ImagingComponent::ClearPicture(int flag) {
     if (flag == 1) {
         m_picture = QImage();

@@ -70,6 +70,8 @@ public:
     // appendFlag 1 adds the JPEG at the end of the file; 0 replaces the
     // file's whole content.
     int32_t SaveJPEGFile(const QString& fileName, int appendFlag);
+    // The same JPEG appended to `bytes` instead of a file.
+    int32_t AppendJPEG(QByteArray& bytes) const;
     // Writes the part of the picture inside [left, right) x [top, bottom),
     // clipped to the picture, and returns in xOffset/yOffset the position of
     // the written part's top-left pixel in the held picture. The rectangle is

@@ -85,6 +85,22 @@ int32_t PictureFile::WriteCroppedJPEG(const QString& fileName, int32_t Left, int
                         yOffset, true);
 }
 
+int32_t PictureFile::AppendJPEG(QByteArray& bytes) {
+    if (Empty_()) {
+        return PictureWrite::NothingHeld;
+    }
+    if (m_kept) {
+        const int32_t code = AppendOpenFile(m_kept.get(), bytes);
+        return code == 0 ? PictureWrite::Written : code + PictureWrite::CopyKeptFailed;
+    }
+    if (!decodeDeferred()) {
+        return ImagingStatus::OutOfMemory + PictureWrite::WholeEncodeFailed;
+    }
+    const int32_t status = m_imaging.AppendJPEG(bytes);
+    return status == ImagingStatus::Ok ? PictureWrite::Written
+                                       : status + PictureWrite::WholeEncodeFailed;
+}
+
 bool PictureFile::ReencodingIsWorthIt(qint64 keptLength, qint64 reencodedLength) {
     // reencoded * 1.3 < kept, in whole numbers so that the boundary is exact.
     return reencodedLength * 13 < keptLength * 10;
@@ -177,7 +193,7 @@ int32_t PictureFile::reencodeAndCompare(const QString& destination, bool bAppend
     return result;
 }
 
-int32_t PictureFile::CopyOpenFile(QFile* source, const QString& destination, bool bAppend) {
+int32_t PictureFile::AppendOpenFile(QFile* source, QByteArray& bytes) {
     if (source == nullptr || !source->isOpen()) {
         return PictureWrite::NoSourceFile;
     }
@@ -188,9 +204,19 @@ int32_t PictureFile::CopyOpenFile(QFile* source, const QString& destination, boo
     if (!source->seek(0)) {
         return PictureWrite::ReadFailed;
     }
-    const QByteArray bytes = source->read(length);
-    if (bytes.size() != length) {
+    const qsizetype at = bytes.size();
+    bytes.resize(at + length);
+    if (source->read(bytes.data() + at, length) != length) {
+        bytes.truncate(at);
         return PictureWrite::ReadFailed;
+    }
+    return 0;
+}
+
+int32_t PictureFile::CopyOpenFile(QFile* source, const QString& destination, bool bAppend) {
+    QByteArray bytes;
+    if (const int32_t code = AppendOpenFile(source, bytes)) {
+        return code;
     }
     switch (writeFile(destination, bytes, bAppend)) {
     case FileWriteResult::Written:

@@ -69,6 +69,10 @@ public:
     // bAppend adds the JPEG at the end of the file; without it the file's
     // whole content is replaced.
     int32_t WriteJPEG(const QString& fileName, bool bAppend, bool bMayRecodeJPEG);
+    // What WriteJPEG without re-encoding writes, appended to `bytes` instead
+    // of a file: the kept JPEG byte for byte, else the picture encoded. The
+    // same result codes.
+    int32_t AppendJPEG(QByteArray& bytes);
     // Right and Bottom are exclusive. xOffset/yOffset receive the position in
     // the picture of the stored part's top-left pixel (0, 0 when the kept JPEG
     // was stored whole).
@@ -87,6 +91,9 @@ public:
     // Copies the whole of an open source file into the destination; returns a
     // copy code or 0.
     static int32_t CopyOpenFile(QFile* source, const QString& destination, bool bAppend);
+    // Appends the whole of an open source file to `bytes`; returns a copy
+    // code or 0.
+    static int32_t AppendOpenFile(QFile* source, QByteArray& bytes);
     // A re-encoding replaces the kept JPEG only when it is smaller by more than
     // the factor 1.3.
     static bool ReencodingIsWorthIt(qint64 keptLength, qint64 reencodedLength);

@@ -1,10 +1,7 @@
 #include "wizard/PictureFilePhotograph.h"
 
 #include "acquisition/ZAVReader.h"
-#include "app/TempFile.h"
 #include "pictures/ImagingComponent.h"
-
-#include <QFile>
 
 namespace stoupe {
 
@@ -21,21 +18,7 @@ bool PictureFilePhotograph::Empty_() const {
 }
 
 int32_t PictureFilePhotograph::AppendJPEG(QByteArray& file) const {
-    if (!m_holder)
-        return PictureWrite::NothingHeld;
-    const QString path = MakeTempFile(QStringLiteral("jp"), QStringLiteral("orv"));
-    if (path.isEmpty())
-        return PictureWrite::NoTempName;
-    int32_t result = m_holder->WriteJPEG(path, false, false);
-    if (result == PictureWrite::Written) {
-        QFile jpeg(path);
-        if (jpeg.open(QIODevice::ReadOnly))
-            file.append(jpeg.readAll());
-        if (jpeg.error() != QFileDevice::NoError)
-            result = PictureWrite::ReadFailed;
-    }
-    QFile::remove(path);
-    return result;
+    return m_holder ? m_holder->AppendJPEG(file) : PictureWrite::NothingHeld;
 }
 
 void PictureFilePhotograph::ReadJPEGArray(const QByteArray& jpeg) {

@@ -18,9 +18,8 @@ public:
     explicit PictureFilePhotograph(PictureFile& holder);
 
     bool Empty_() const override;
-    // The holder's WriteJPEG without re-encoding (so the JPEG it was read
-    // from goes in byte for byte) through a temporary file; its non-zero
-    // result, or PictureWrite::NoTempName when no temporary file could be made.
+    // The holder's JPEG without re-encoding (so the JPEG it was read from
+    // goes in byte for byte): PictureFile::AppendJPEG.
     int32_t AppendJPEG(QByteArray& file) const override;
     void ReadJPEGArray(const QByteArray& jpeg) override;
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace stoupe;
@@ -57,6 +58,32 @@ TEST_F(PictureFileTest, StartsEmptyAndNothingHeldWritesNothing) {
               PictureWrite::NothingHeld);
     EXPECT_FALSE(QFileInfo::exists(path("a.jpg")));
     EXPECT_FALSE(QFileInfo::exists(path("b.jpg")));
+}
+
+// An acquisition is built in memory: what it appends must be exactly what a
+// write without re-encoding puts in a file, kept JPEG or freshly encoded.
+TEST_F(PictureFileTest, AppendJPEGGivesTheBytesAWriteWithoutReencodingWrites) {
+    writeFile(path("in.bmp"), encodeBmp24(patternPicture(40, 30), false));
+    const struct {
+        const char* name;
+        std::function<int32_t(PictureFile&)> read;
+    } cases[] = {
+        {"kept JPEG", [](PictureFile& p) { return p.ReadJPEGArray(bulkyJpeg()); }},
+        {"bitmap, encoded", [this](PictureFile& p) { return p.ReadBMP(path("in.bmp")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureFile picture;
+        ASSERT_EQ(c.read(picture), 0);
+        ASSERT_EQ(picture.WriteJPEG(path("out.jpg"), false, false), PictureWrite::Written);
+        QByteArray image = "record";
+        ASSERT_EQ(picture.AppendJPEG(image), PictureWrite::Written);
+        EXPECT_EQ(image, "record" + readFile(path("out.jpg")));
+    }
+    PictureFile empty;
+    QByteArray image = "record";
+    EXPECT_EQ(empty.AppendJPEG(image), PictureWrite::NothingHeld);
+    EXPECT_EQ(image, "record");
 }
 
 TEST_F(PictureFileTest, KeptBytesArriveByteForByteAndAppendGrowsByTheirLength) {
