@@ -105,13 +105,7 @@ TEST_F(ZAVReader, RefusesEveryDamageWithItsCode) {
         return [=](QByteArray& file) { setField(file, name, value); };
     };
     auto at = [](int offset, qint32 value, int width = 4) -> Edit {
-        return [=](QByteArray& file) {
-            if (width == 2)
-                qToLittleEndian<qint16>(qint16(value), file.data() + offset);
-            else
-                qToLittleEndian<qint32>(value, file.data() + offset);
-            StampZAV(file);
-        };
+        return [=](QByteArray& file) { setAt(file, offset, value, width); };
     };
     const struct {
         const char* what;
@@ -182,8 +176,7 @@ TEST_F(ZAVReader, LeftPointsWithoutAProfilePicture) {
     setField(file, "Blocks", 0); // the front block becomes type 0; front points then lack it
     EXPECT_EQ(ReadZAVBytes(file, PictureFilePhotographs()).code, 12);
     file = savedFile(false);
-    qToLittleEndian<qint32>(7000, file.data() + findZAVField("Blocks")->offset + 12);
-    StampZAV(file);
+    setAt(file, findZAVField("Blocks")->offset + 12, 7000);
     EXPECT_EQ(ReadZAVBytes(file, PictureFilePhotographs()).code, 13);
 }
 

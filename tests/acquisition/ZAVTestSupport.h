@@ -68,16 +68,21 @@ inline VisualFeaturePoint unplaced(qint32 uid) {
     return point;
 }
 
-// Writes a 16- or 32-bit field of the header in place (by its width in the
-// layout) and stamps the file again, so that only the field is wrong.
-inline void setField(QByteArray& file, std::string_view name, qint32 value, bool restamp = true) {
-    const ZAVField* field = findZAVField(name);
-    if (field->width == 2)
-        qToLittleEndian<qint16>(qint16(value), file.data() + field->offset);
+// Writes a 16- or 32-bit number at a byte offset of the file and stamps the
+// file again, so that only that number is wrong.
+inline void setAt(QByteArray& file, int offset, qint32 value, int width = 4, bool restamp = true) {
+    if (width == 2)
+        qToLittleEndian<qint16>(qint16(value), file.data() + offset);
     else
-        qToLittleEndian<qint32>(value, file.data() + field->offset);
+        qToLittleEndian<qint32>(value, file.data() + offset);
     if (restamp)
         StampZAV(file);
+}
+
+// The same for a field of the header, by its offset and width in the layout.
+inline void setField(QByteArray& file, std::string_view name, qint32 value, bool restamp = true) {
+    const ZAVField* field = findZAVField(name);
+    setAt(file, field->offset, value, field->width, restamp);
 }
 
 } // namespace stoupe::test
