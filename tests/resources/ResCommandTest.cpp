@@ -1,21 +1,15 @@
 // The stoupe-res command run as its users run it.
 #include "TestLibraries.h"
+#include "support/CommandRun.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CommandRun {
-    int status;
-    QString out;
-};
+using stoupe::test::CommandRun;
 
 CommandRun runCommand(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(STOUPE_RES_COMMAND), args);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    return stoupe::test::RunCommand(QStringLiteral(STOUPE_RES_COMMAND), args, 30000);
 }
 
 class ResCommand : public ::testing::Test {

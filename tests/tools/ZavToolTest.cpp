@@ -2,12 +2,12 @@
 #include "acquisition/ZAVChecksum.h"
 #include "acquisition/ZAVReader.h"
 #include "pictures/PictureFixtures.h"
+#include "support/CommandRun.h"
 #include "wizard/PictureFilePhotograph.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,16 +17,8 @@ using namespace stoupe::test;
 
 namespace {
 
-struct CommandRun {
-    int status;
-    QString out;
-};
-
 CommandRun zavtool(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(STOUPE_ZAVTOOL_COMMAND), args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    return RunCommand(QStringLiteral(STOUPE_ZAVTOOL_COMMAND), args, 60000);
 }
 
 class ZavTool : public ::testing::Test {
