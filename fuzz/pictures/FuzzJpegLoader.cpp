@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the JPEG loader (EXIF orientation parsing, the
-// lossless turn, header checks and decoding) and encodes whatever loads.
+// lossless turn, header checks and decoding) and encodes whatever loads; the
+// same bytes also go through the photo pages' reduced decode.
+#include "pictures/EditorPhoto.h"
 #include "pictures/ImagingComponent.h"
 #include "pictures/JpegCodec.h"
 
@@ -32,6 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     } else if (imaging.PictureState() != stoupe::ImagingComponent::NoPicture) {
         __builtin_trap();
+    }
+
+    // Decoded at the scale that fits a small editor: a photograph or a
+    // status, never both or neither.
+    if (stoupe::CheckJPEGHeader(bytes, 4'000'000, stoupe::ImagingComponent::MaxSide) ==
+        stoupe::ImagingStatus::Ok) {
+        int32_t editorStatus = -1;
+        const auto photo = stoupe::EditorPhoto::fromJPEG(bytes, QSize(64, 48), editorStatus);
+        if ((photo != nullptr) != (editorStatus == stoupe::ImagingStatus::Ok) ||
+            (photo && photo->picture().isNull())) {
+            __builtin_trap();
+        }
     }
     return 0;
 }
